@@ -37,7 +37,8 @@ protected:
     explicit RefBase(const Referable* target) : _lifeline(target ? target->_lifeline : nullptr) { Hold(); }
     RefBase(const RefBase& other) : _lifeline(other._lifeline) { Hold(); }
     RefBase(RefBase&& other) noexcept : _lifeline(std::exchange(other._lifeline, nullptr)) {}
-    RefBase& operator=(RefBase other) noexcept {
+    RefBase& operator=(const RefBase& other) { return *this = RefBase(other); }
+    RefBase& operator=(RefBase&& other) noexcept {
         std::swap(_lifeline, other._lifeline);
         return *this;
     }
