@@ -1,0 +1,40 @@
+#include "engine/online/device.h"
+
+#include "engine/online/server.h"
+#include "engine/scene/engine.h"
+
+namespace {
+
+struct DeviceState {
+    int vibrations = 0;
+    int wifiSettingsOpened = 0;
+    bool muted = false;
+    Signal<bool> muteChanged;
+};
+
+}  // namespace
+
+void Device::Vibrate() { ++RunState<DeviceState>().vibrations; }
+
+int Device::VibrationCount() { return RunState<DeviceState>().vibrations; }
+
+bool Device::IsNetworkReachable() {
+    const Server* server = Engine::Current().BackEnd<Server>();
+    return server && server->IsReachable();
+}
+
+void Device::OpenWifiSettings() {
+    ++RunState<DeviceState>().wifiSettingsOpened;
+    if (auto* backEnd = Engine::Current().BackEnd<DeviceBackEnd>()) backEnd->OpenNetworkSettings();
+}
+
+int Device::WifiSettingsOpenCount() { return RunState<DeviceState>().wifiSettingsOpened; }
+
+bool Device::IsMuted() { return RunState<DeviceState>().muted; }
+
+void Device::SetMuted(bool muted) {
+    DeviceState& state = RunState<DeviceState>();
+    if (std::exchange(state.muted, muted) != muted) state.muteChanged.Raise(muted);
+}
+
+Signal<bool>& Device::MuteChanged() { return RunState<DeviceState>().muteChanged; }
