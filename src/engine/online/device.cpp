@@ -8,8 +8,6 @@ namespace {
 struct DeviceState {
     int vibrations = 0;
     int wifiSettingsOpened = 0;
-    bool muted = false;
-    Signal<bool> muteChanged;
 };
 
 }  // namespace
@@ -29,12 +27,3 @@ void Device::OpenWifiSettings() {
 }
 
 int Device::WifiSettingsOpenCount() { return RunState<DeviceState>().wifiSettingsOpened; }
-
-bool Device::IsMuted() { return RunState<DeviceState>().muted; }
-
-void Device::SetMuted(bool muted) {
-    DeviceState& state = RunState<DeviceState>();
-    if (std::exchange(state.muted, muted) != muted) state.muteChanged.Raise(muted);
-}
-
-Signal<bool>& Device::MuteChanged() { return RunState<DeviceState>().muteChanged; }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/signal.h"
-
 /// What only the host can do for the Device.
 class DeviceBackEnd {
 public:
@@ -9,7 +7,7 @@ public:
     virtual void OpenNetworkSettings() = 0;
 };
 
-/// The machine that the game runs on.
+/// The machine that the game runs on. Whether it is muted is told by Audio.
 namespace Device {
 
 /// A desktop cannot vibrate, so the requests are only counted.
@@ -20,10 +18,5 @@ int VibrationCount();
 bool IsNetworkReachable();
 void OpenWifiSettings();
 int WifiSettingsOpenCount();
-
-/// The host sets this when it finds no sound device.
-bool IsMuted();
-void SetMuted(bool muted);
-Signal<bool>& MuteChanged();
 
 }  // namespace Device
