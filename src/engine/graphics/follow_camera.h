@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Holds the main camera behind a target, looking the way the target does, and pulls it in when something solid is in
+/// between. Of those that are enabled, the latest one drives. It moves its own object along with the camera.
+class FollowCamera final : public Component {
+public:
+    struct Settings {
+        Ref<SceneObject> target;
+        Vec3 offset{0};  ///< From the target to the point looked at, along the world's axes.
+        float distance = 8;
+        float tilt = 0;  ///< Degrees down, added to the target's own pitch.
+        float fieldOfView = 52;
+        LayerMask obstacles = 0;
+        float radius = 0.3f;           ///< Kept clear around the lens.
+        float easeOutTime = 0.3f;      ///< To return once the way is free. Pulling in is instant.
+        float verticalLagTime = 0.1f;  ///< Softens jumps and landings; 0 follows rigidly.
+    } settings;
+
+    float FieldOfView() const { return settings.fieldOfView; }
+    void SetFieldOfView(float degrees) { settings.fieldOfView = degrees; }
+    /// Drops all easing once, for a target that was put somewhere else. A long jump of the target does so by itself.
+    void Snap() { _settled = false; }
+
+private:
+    friend class FollowCameraSystem;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Follow();
+    float FreeDistance(Vec3 from, Vec3 direction, float wanted) const;
+
+    bool _settled = false;
+    Vec3 _lastAnchor{0};
+    float _height = 0;
+    float _heightSpeed = 0;
+    float _distance = 0;
+    float _distanceSpeed = 0;
+};

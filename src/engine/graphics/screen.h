@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+/// The surface that the game is shown on, in pixels: 1280 by 720 until the host says otherwise.
+namespace Screen {
+
+Vec2 Size();
+inline int Width() { return static_cast<int>(Size().x); }
+inline int Height() { return static_cast<int>(Size().y); }
+/// Each side is at least one pixel.
+void SetSize(int width, int height);
+
+}  // namespace Screen
