@@ -22,7 +22,7 @@ public:
         int burst = 0;          ///< Particles at the start of each round.
         float rate = 0;         ///< Particles a second.
 
-        Shape shape = Shape::Sphere;
+        Primitive shape = Primitive::Sphere;
         Vec3 proportions{1};                ///< Of the shape: {1, 0.15f, 0.6f} makes a box confetti.
         std::vector<Color> colors{kWhite};  ///< Each particle takes one.
         bool glow = true;                   ///< Unlit.

@@ -5,10 +5,11 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/bounds.h"
 #include "engine/graphics/model/material.h"
 
 /// The primitives. Each fills a box about its centre, and is symmetric in x.
-enum class Shape : std::uint8_t {
+enum class Primitive : std::uint8_t {
     Box,
     Sphere,
     Cylinder,  ///< Along y.
@@ -31,15 +32,6 @@ struct MeshData {
     std::vector<std::uint32_t> indices;
 };
 
-/// An upright box.
-struct Bounds {
-    Vec3 min{0};
-    Vec3 max{0};
-
-    Vec3 Center() const { return (min + max) * 0.5f; }
-    Vec3 Size() const { return max - min; }
-};
-
 /// One primitive of a model, in the model's space.
 struct ModelPart {
     Vec3 center;
@@ -48,7 +40,7 @@ struct ModelPart {
     Vec3 halfSize{1};  ///< For a mesh, its scale.
     float bevel = 0;
     Material material;
-    Shape shape = Shape::Box;
+    Primitive shape = Primitive::Box;
     bool castsShadow = true;
     std::shared_ptr<const MeshData> mesh;
 

@@ -83,7 +83,7 @@ public:
     void Slice(Vec3 at, float radius, float thickness, const Material& material, float bevel = 0.05f, Vec3 turn = {});
     void Heart(Vec3 at, float radius, const Material& material, Vec3 turn = {});
     /// Any shape but Mesh, stretched to fill a box of that size.
-    void Part(Shape shape, Vec3 at, Vec3 size, const Material& material, float bevel = 0, Vec3 turn = {});
+    void Part(Primitive shape, Vec3 at, Vec3 size, const Material& material, float bevel = 0, Vec3 turn = {});
     /// Triangles that name a missing or non-finite position are left out.
     void Mesh(MeshData mesh, const Material& material);
 
