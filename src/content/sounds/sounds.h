@@ -11,15 +11,15 @@ class SceneObject;
 namespace Sounds {
 
 // One for each SoundType.
-inline constexpr std::string_view kButton = "sounds/UI_Button";
-inline constexpr std::string_view kRedGreenButton = "sounds/RedGreenButton";
-inline constexpr std::string_view kDoor = "sounds/Door";
-inline constexpr std::string_view kClaim = "sounds/Claim";
-inline constexpr std::string_view kLaunch = "sounds/JumpFx";
-inline constexpr std::string_view kAlarm = "sounds/Alarm";
-inline constexpr std::string_view kCheckPoint = "sounds/CheckPoint";
-inline constexpr std::string_view kItem = "sounds/Item";
-inline constexpr std::string_view kHurt = "sounds/Hurt";
+inline constexpr std::string_view kButton = "sounds/button";
+inline constexpr std::string_view kRedGreenButton = "sounds/red_green_button";
+inline constexpr std::string_view kDoor = "sounds/door";
+inline constexpr std::string_view kClaim = "sounds/claim";
+inline constexpr std::string_view kLaunch = "sounds/launch";
+inline constexpr std::string_view kAlarm = "sounds/alarm";
+inline constexpr std::string_view kCheckPoint = "sounds/checkpoint";
+inline constexpr std::string_view kItem = "sounds/item";
+inline constexpr std::string_view kHurt = "sounds/hurt";
 
 // The runner.
 inline constexpr std::array<std::string_view, 4> kFootsteps{"sounds/footstep_0", "sounds/footstep_1",
@@ -47,10 +47,10 @@ inline constexpr std::string_view kZap = "sounds/zap";
 inline constexpr std::string_view kWindLoop = "sounds/wind";
 inline constexpr std::string_view kWorm = "sounds/worm";
 
-/// Key presses: a soft tap, a sharp click, a deep thock, a typewriter, a bubble and a crystal chime.
-inline constexpr std::array<std::string_view, 6> kKeyboards{"sounds/keyboard_0", "sounds/keyboard_1",
-                                                            "sounds/keyboard_2", "sounds/keyboard_3",
-                                                            "sounds/keyboard_4", "sounds/keyboard_5"};
+/// Key presses.
+inline constexpr std::array<std::string_view, 6> kKeyboards{"sounds/keyboard/typewriter", "sounds/keyboard/bubble",
+                                                            "sounds/keyboard/wood",       "sounds/keyboard/classic",
+                                                            "sounds/keyboard/arcade",     "sounds/keyboard/gold"};
 
 /// The guess rooms' sounds, each named after its picture.
 inline constexpr std::array<std::string_view, 12> kGuesses{

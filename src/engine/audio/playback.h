@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/audio/audio_output.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/signal.h"
+
+/// Everything that the run's sources are playing. It advances their play times and keeps the output's voices in step
+/// with them. Game code uses AudioSource and Audio instead.
+class Playback final : public FrameSystem {
+public:
+    struct Sound {
+        AudioSource* source = nullptr;
+        AudioClip clip;
+        float volumeScale = 1;
+        bool isOneShot = false;
+        double time = 0;
+        bool isNew = true;
+        bool wasHeard = false;
+        std::optional<AudioOutput::VoiceId> voice;
+        AudioOutput::VoiceState state;
+    };
+
+    Playback();
+    ~Playback() override;
+
+    void Start(AudioSource& source, const AudioClip& clip, float volumeScale, bool isOneShot);
+    void Stop(const AudioSource& source, bool oneShotsToo);
+    const std::vector<Sound>& Sounds() const { return _sounds; }
+    static bool IsMuted();
+
+    MixerGroup defaultGroup;
+    Signal<bool> muteChanged;
+
+private:
+    void OnPhase(FramePhase phase) override;
+    void OnAppPause(bool paused) override;
+    void Advance();
+    void Voice(Sound& sound, AudioOutput& output) const;
+    void Silence(Sound& sound);
+    void SilenceAll();
+    float GainOf(const Sound& sound) const;
+
+    std::vector<Sound> _sounds;
+    /// Voices of sounds that ended by the engine's clock. The device runs a little behind it, so they may play out.
+    struct Tail {
+        AudioOutput::VoiceId voice;
+        float secondsLeft;
+    };
+    std::vector<Tail> _tails;
+    bool _wasMuted;
+};
