@@ -82,6 +82,7 @@ private:
     std::array<int, kPassCount> _passSlots{kNotListed, kNotListed, kNotListed};
     std::uint32_t _routineEpoch = 0;
     bool _enabled = true;
+    bool _creating = false;
     bool _created = false;
     bool _running = false;
     bool _started = false;

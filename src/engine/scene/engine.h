@@ -102,6 +102,7 @@ private:
     static std::shared_ptr<void>& SlotAt(Slots& slots, std::size_t slot);
     void Adopt(std::size_t slot, void* state, FrameSystem* system, void (*destroy)(void*));
     void RunPhase(FramePhase phase);
+    void TellSystems(const std::function<void(FrameSystem&)>& tell);
     void RunFixedSteps();
     void EndFrame();
 

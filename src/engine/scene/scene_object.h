@@ -213,6 +213,7 @@ private:
     void UpdateActiveFlags(std::vector<Component*>& affected);
     void Finish();
     void MarkAllDestroyed();
+    void AppearInPlace();
     void MarkWorldStale();
     void UpdateWorld() const;
     bool InterpolatedWorld(Mat4& world, std::int64_t step, float blend) const;

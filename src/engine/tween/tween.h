@@ -51,6 +51,10 @@ public:
 protected:
     friend class Sequence;
     std::weak_ptr<TweenState> _state;
+
+private:
+    template <class Field, class Value>
+    Tween& Set(Field TweenState::*field, Value&& value);
 };
 
 /// Tweens, pauses and calls on one timeline. What is added follows the sequence's clock.

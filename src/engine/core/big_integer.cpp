@@ -1,0 +1,68 @@
+#include "engine/core/big_integer.h"
+
+#include <gmpxx.h>
+
+#include <cmath>
+#include <stdexcept>
+
+struct BigInteger::Arithmetic {
+    static mpz_class Read(const BigInteger& number) { return mpz_class(number._decimal, 10); }
+
+    static mpz_class Divisor(const BigInteger& number) {
+        if (number == 0) throw std::domain_error("Division by zero");
+        return Read(number);
+    }
+
+    static BigInteger Write(const mpz_class& value) {
+        BigInteger number;
+        number._decimal = value.get_str();
+        return number;
+    }
+};
+
+std::optional<BigInteger> BigInteger::Parse(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    return Arithmetic::Write(mpz_class(std::string(text), 10) * (negative ? -1 : 1));
+}
+
+BigInteger BigInteger::FromDouble(double value) { return std::isfinite(value) ? Arithmetic::Write(value) : 0; }
+
+BigInteger BigInteger::Pow(const BigInteger& base, unsigned exponent) {
+    mpz_class power;
+    mpz_pow_ui(power.get_mpz_t(), Arithmetic::Read(base).get_mpz_t(), exponent);
+    return Arithmetic::Write(power);
+}
+
+double BigInteger::ToDouble() const { return Arithmetic::Read(*this).get_d(); }
+
+BigInteger operator+(const BigInteger& a, const BigInteger& b) {
+    using Math = BigInteger::Arithmetic;
+    return Math::Write(Math::Read(a) + Math::Read(b));
+}
+
+BigInteger operator-(const BigInteger& a, const BigInteger& b) {
+    using Math = BigInteger::Arithmetic;
+    return Math::Write(Math::Read(a) - Math::Read(b));
+}
+
+BigInteger operator*(const BigInteger& a, const BigInteger& b) {
+    using Math = BigInteger::Arithmetic;
+    return Math::Write(Math::Read(a) * Math::Read(b));
+}
+
+BigInteger operator/(const BigInteger& a, const BigInteger& b) {
+    using Math = BigInteger::Arithmetic;
+    return Math::Write(Math::Read(a) / Math::Divisor(b));
+}
+
+BigInteger operator%(const BigInteger& a, const BigInteger& b) {
+    using Math = BigInteger::Arithmetic;
+    return Math::Write(Math::Read(a) % Math::Divisor(b));
+}
+
+std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
+    using Math = BigInteger::Arithmetic;
+    return cmp(Math::Read(a), Math::Read(b)) <=> 0;
+}
