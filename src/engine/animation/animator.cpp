@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/graphics/camera.h"
+
 /// Advances the enabled animators once a frame.
 class AnimatorSystem final : public FrameSystem {
 public:
@@ -103,8 +105,10 @@ void Animator::Advance() {
     if (seen && !IsDestroyed()) ApplyPose();
 }
 
-// TODO(art): ask the main camera.
-bool Animator::IsSeen() const { return true; }
+bool Animator::IsSeen() const {
+    const Camera* camera = Camera::Main();
+    return !camera || camera->View().Sees(Object().Position(), settings.reach * Object().WorldScale().y);
+}
 
 void Animator::PlayFor(float seconds) {
     const AnimationClip& clip = *_clip;

@@ -21,6 +21,7 @@ public:
     struct Settings {
         std::shared_ptr<const AnimationSet> set;
         AnimatorCulling culling = AnimatorCulling::None;
+        float reach = 3;        ///< Metres from the object within which its figure may be seen.
         bool realTime = false;  ///< Keeps moving while the game is paused.
         float speed = 1;
         float startPhase = 0;  ///< Keeps a crowd out of step.
