@@ -1,3 +1,8 @@
 #include "content/content.h"
 
-void RegisterContent() {}
+#include "data/catalogues/catalogues.h"
+
+void RegisterContent() {
+    // Only names are registered here; each thing is made when it is first used.
+    RegisterCatalogues();
+}
