@@ -1,8 +1,11 @@
 #include "content/content.h"
 
+#include "content/screens/kit/basics.h"
+
 #include "data/catalogues/catalogues.h"
 
 void RegisterContent() {
     // Only names are registered here; each thing is made when it is first used.
     RegisterCatalogues();
+    Kit::RegisterIcons();
 }

@@ -54,6 +54,8 @@ inline constexpr float kRound = 1000;
 Image& Box(SceneObject& parent, const Placement& place, Color color, float radius = kRound);
 /// A raised plate with outline, lip, gloss and shadow: the body of every button, card and popup. It blocks pointers.
 Image& Plate(SceneObject& parent, std::string name, const Placement& place, const Palette& palette, float radius = 24);
+/// The same on an object that already has its rectangle.
+Image& MakePlate(SceneObject& object, const Palette& palette, float radius = 24);
 void Repaint(Image& plate, const Palette& palette);
 /// A sunken, outlined area inside a popup: cream unless coloured.
 Image& Well(SceneObject& parent, const Placement& place, Color top = 0xFFF6E6, Color bottom = 0xFFEBD6,

@@ -9,6 +9,7 @@
 //     Kit::AdvertButton(popup.panel, "Get", "Get it", Kit::Bottom(0, 72, 288, 78)).clicked.Connect(gift,
 //     &GiftGUI::Get); Kit::Closes(*popup.close, popup.root);
 
+#include "content/screens/kit/motion.h"
 #include "content/screens/kit/popup.h"
 #include "content/screens/kit/widgets.h"
 #include "engine/canvas/canvas.h"

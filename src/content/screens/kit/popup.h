@@ -24,14 +24,4 @@ PopupParts Popup(SceneObject& parent, std::string name, const PopupLook& look);
 /// A switched-off object that covers the screen, dims it and blocks it: for a screen with no panel.
 SceneObject& Backdrop(SceneObject& parent, std::string name, Color color = kDim);
 
-// Motion, in real time, for as long as the object is on.
-
-/// Springs up to its size each time it is switched on.
-void PopIn(SceneObject& object, float delay = 0);
-/// Swells and shrinks, to draw the eye.
-void Pulse(SceneObject& object, float scale = 1.06f, float seconds = 0.6f);
-/// Floats up and down.
-void Bob(SceneObject& object, float distance = 6, float seconds = 1.1f);
-void Spin(SceneObject& object, float secondsPerTurn);
-
 }  // namespace Kit
