@@ -7,6 +7,12 @@
 /// One reusable sound player. It plays through the audio source of its object, and adds one if there is none.
 class AudioItem final : public Component {
 public:
+    /// Where Recyle hands a player: the library's AudioManager fills in the run's one when it is created.
+    struct Recycler {
+        Ref<Component> owner;
+        std::function<void(AudioItem&)> recycle;
+    };
+
     bool IsPlaying() const { return _source && _source->IsPlaying(); }
 
     /// Runs the finish action when the clip has ended.

@@ -13,7 +13,7 @@ struct SoundData {
 
 /// The clip and the volume of each shared sound effect.
 struct SoundSO {
-    static constexpr const char* kResource = "SoundSO";
+    static constexpr const char* kResource = "Sound/SoundSO";
 
     std::vector<SoundData> listSoundData;
     ResourcePath<Template> audioItem{"audio/item"};  ///< One pooled sound player.
