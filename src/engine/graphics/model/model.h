@@ -37,15 +37,17 @@ struct ModelPart {
     Vec3 center;
     float radius = 0;  ///< Of a sphere about the centre that holds it.
     glm::mat3 axes{1};
-    Vec3 halfSize{1};  ///< For a mesh, its scale.
+    Vec3 halfSize{1};
     float bevel = 0;
     Material material;
     Primitive shape = Primitive::Box;
     bool castsShadow = true;
-    std::shared_ptr<const MeshData> mesh;
+    std::shared_ptr<const MeshData> mesh;  ///< Fitted to the box from -1 to 1, like the primitives.
 
     /// The part as it lies under that matrix.
     ModelPart Transformed(const Mat4& matrix) const;
+    /// How far it extends from its centre along a unit direction, at most.
+    float Reach(Vec3 direction) const;
 };
 
 /// A list of parts that never changes, made by a ModelBuilder. Copies are cheap; the default is empty.

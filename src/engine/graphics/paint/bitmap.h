@@ -30,4 +30,5 @@ struct Bitmap {
 
     /// From the top left.
     Color At(int x, int y) const;
+    void Set(int x, int y, Color color);
 };

@@ -50,7 +50,7 @@ public:
         Vec2 point;     ///< Within the box, picture or glyph atlas.
         std::uint32_t color;
         Vec4 shape;  ///< This and `extra` are the brush's own numbers; see the paint shader.
-        Vec2 extra;
+        Vec3 extra;
     };
     struct Batch {
         Brush brush = Brush::Flat;
@@ -75,7 +75,6 @@ private:
         Mat4 toClip{1};
         float opacity = 1;
         std::optional<Rect> clip;
-        bool inWorld = false;
         bool depthTested = false;
     };
     /// A rectangle with a vertical gradient and a brush's numbers.
@@ -85,7 +84,7 @@ private:
         Color top;
         Color bottom;
         Vec4 shape{0};
-        Vec2 extra{0};
+        Vec3 extra{0};
     };
 
     /// The upright bounds in pixels; none when part of it is behind the camera.
@@ -97,7 +96,8 @@ private:
     void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
     void AddPiece(const Quad& quad, Vec2 min, Vec2 max);
     void AddFilled(const Quad& quad, FillAmount fill, float margin);
-    void AddSweep(const Quad& quad, float turns);
+    void AddFrame(const Quad& quad, float margin, float inset);
+    void AddSweep(const Quad& quad, float turns, float margin);
     void AddGlyphs(const Rect& rect, const TextStyle& style, float grow, Color top, Color bottom);
 
     Vec2 _surface{1};

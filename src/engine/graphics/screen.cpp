@@ -1,0 +1,17 @@
+#include "engine/graphics/screen.h"
+
+#include <algorithm>
+
+#include "engine/scene/engine.h"
+
+namespace {
+
+struct ScreenState {
+    Vec2 size{1280, 720};
+};
+
+}  // namespace
+
+Vec2 Screen::Size() { return RunState<ScreenState>().size; }
+
+void Screen::SetSize(int width, int height) { RunState<ScreenState>().size = {std::max(width, 1), std::max(height, 1)}; }
