@@ -72,11 +72,13 @@ void FollowCamera::Follow() {
 float FollowCamera::FreeDistance(Vec3 from, Vec3 direction, float wanted) const {
     if (settings.obstacles == 0 || wanted <= 0 || direction == Vec3(0)) return wanted;
     float free = wanted;
-    if (const auto hit = Physics::CastSphere(from, settings.radius, direction, wanted, settings.obstacles, Triggers::Ignore)) {
+    if (const auto hit =
+            Physics::CastSphere(from, settings.radius, direction, wanted, settings.obstacles, Triggers::Ignore)) {
         free = hit->distance;
     }
     // A sphere that starts against a wall does not hit it; a ray still does.
-    if (const auto hit = Physics::CastRay(from, direction, free + settings.radius, settings.obstacles, Triggers::Ignore)) {
+    if (const auto hit =
+            Physics::CastRay(from, direction, free + settings.radius, settings.obstacles, Triggers::Ignore)) {
         free = std::max(0.0f, hit->distance - settings.radius);
     }
     return free;

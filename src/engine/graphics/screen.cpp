@@ -14,4 +14,6 @@ struct ScreenState {
 
 Vec2 Screen::Size() { return RunState<ScreenState>().size; }
 
-void Screen::SetSize(int width, int height) { RunState<ScreenState>().size = {std::max(width, 1), std::max(height, 1)}; }
+void Screen::SetSize(int width, int height) {
+    RunState<ScreenState>().size = {std::max(width, 1), std::max(height, 1)};
+}

@@ -15,7 +15,8 @@ constexpr float kSmallestShare = 0.65f;
 void BlobShadow::Draw(SceneView& view) {
     const Vec3 position = Object().DrawPosition();
     if (view.IsShadowsOnly() || glm::distance(position, view.From().Eye()) > kMaxViewDistance) return;
-    const auto hit = Physics::CastRay(position + kUp * kLift, -kUp, settings.maxDrop + kLift, settings.ground, Triggers::Ignore);
+    const auto hit =
+        Physics::CastRay(position + kUp * kLift, -kUp, settings.maxDrop + kLift, settings.ground, Triggers::Ignore);
     if (!hit) return;
     const float radius = settings.radius * Lerp(1.0f, kSmallestShare, (hit->distance - kLift) / kSmallestAtHeight);
     if (view.From().Sees(hit->point, radius)) view.AddBlob({{hit->point, radius}, {hit->normal, settings.opacity}});

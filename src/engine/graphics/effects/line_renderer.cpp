@@ -14,7 +14,7 @@ void LineRenderer::Draw(SceneView& view) {
     const Mat4 matrix = settings.worldSpace ? Mat4(1) : Object().DrawMatrix();
     Vec3 last = matrix * Vec4(settings.points.front(), 1);
     float along = settings.patternOffset.x;
-    for (const Vec3 point : settings.points) {
+    for (const Vec3& point : settings.points) {
         const Vec3 position = matrix * Vec4(point, 1);
         along += glm::distance(last, position) * settings.patternTiling.x;
         view.AddRibbonPoint(position, settings.width, settings.color, along);

@@ -15,7 +15,9 @@ void ForEachUnder(const SceneObject& object, const Visit& visit) {
     for (const SceneObject* child : object.Children()) ForEachUnder(*child, visit);
 }
 
-float Pick(RandomGenerator& chance, ParticleEffect::Range range) { return glm::mix(range.min, range.max, chance.Value()); }
+float Pick(RandomGenerator& chance, ParticleEffect::Range range) {
+    return glm::mix(range.min, range.max, chance.Value());
+}
 
 /// Evenly among the directions within `spread` degrees of `axis`.
 Vec3 WithinCone(RandomGenerator& chance, Vec3 axis, float spread) {
@@ -90,7 +92,8 @@ void ParticleEffect::Begin() {
     if (!IsActiveAndEnabled() || (_emitting && settings.loop)) return;
     if (_particles.empty()) _clock = 0;
     const float steady = settings.rate * settings.lifetime.max;
-    _particles.reserve(std::min(kMaxParticles, static_cast<std::size_t>(std::max(0, settings.burst + CeilToInt(steady)) + 2)));
+    _particles.reserve(
+        std::min(kMaxParticles, static_cast<std::size_t>(std::max(0, settings.burst + CeilToInt(steady)) + 2)));
     _emitting = true;
     _stopped = false;
     // The burst waits for the end of the frame, so that the effect may be moved into place after it is started.
@@ -153,7 +156,8 @@ void ParticleEffect::Draw(SceneView& view) {
         const float life = InverseLerp(0, particle.lifetime, age);
         const float glide = drag > 0.01f ? (1 - std::exp(-drag * age)) / drag : age;
         const float fall = drag > 0.01f ? (age - glide) / drag : age * age / 2;
-        const Vec3 center = Vec3(matrix * Vec4(particle.origin + particle.velocity * glide, 1)) + kUp * settings.gravity * fall;
+        const Vec3 center =
+            Vec3(matrix * Vec4(particle.origin + particle.velocity * glide, 1)) + kUp * settings.gravity * fall;
         const float growth = glm::mix(1.0f, settings.endSize, life * life) * Lerp(0.4f, 1.0f, age / kPopInSeconds);
         const Vec3 half = settings.proportions * (particle.size * scale * growth / 2);
         const float radius = glm::length(half);
@@ -161,12 +165,15 @@ void ParticleEffect::Draw(SceneView& view) {
 
         const Color color = particle.color.WithAlpha(particle.color.a * (settings.fade ? 1 - life * life : 1));
         const Color underside = color * Color(0.93f, 0.88f, 0.96f);
-        view.AddPart({.center = center,
-                      .radius = radius,
-                      .axes = settings.spin == 0 ? upright : glm::mat3_cast(AngleAxis(settings.spin * (age + particle.lifetime * 9), particle.spinAxis)),
-                      .halfSize = half,
-                      .bevel = settings.shape == Primitive::Torus ? std::min(half.y, half.x * 0.3f) : 0,
-                      .material = settings.glow ? Material(color, Pattern::Glow, underside) : Material(color),
-                      .shape = settings.shape});
+        view.AddPart(
+            {.center = center,
+             .radius = radius,
+             .axes = settings.spin == 0
+                         ? upright
+                         : glm::mat3_cast(AngleAxis(settings.spin * (age + particle.lifetime * 9), particle.spinAxis)),
+             .halfSize = half,
+             .bevel = settings.shape == Primitive::Torus ? std::min(half.y, half.x * 0.3f) : 0,
+             .material = settings.glow ? Material(color, Pattern::Glow, underside) : Material(color),
+             .shape = settings.shape});
     }
 }

@@ -37,7 +37,8 @@ void TrailRenderer::Draw(SceneView& view) {
     if (view.IsShadowsOnly() || _points.size() < 2) return;
     const auto add = [&](Vec3 position, float age) {
         const float share = InverseLerp(0, settings.time, age);
-        view.AddRibbonPoint(position, Lerp(settings.width, settings.endWidth, share), ColorAlong(settings.colors, share));
+        view.AddRibbonPoint(position, Lerp(settings.width, settings.endWidth, share),
+                            ColorAlong(settings.colors, share));
     };
     for (const Point& point : _points) add(point.position, Time::Now() - point.time);
     if (settings.emitting) add(Object().DrawPosition(), 0);

@@ -15,7 +15,8 @@ ModelPart ModelPart::Transformed(const Mat4& matrix) const {
     if (!mesh && glm::determinant(placed.axes) < 0) placed.axes[0] = -placed.axes[0];
     placed.halfSize *= stretch;
     placed.radius *= std::max({stretch.x, stretch.y, stretch.z});
-    placed.bevel *= shape == Primitive::Torus ? std::min(stretch.x, stretch.z) : std::min({stretch.x, stretch.y, stretch.z});
+    placed.bevel *=
+        shape == Primitive::Torus ? std::min(stretch.x, stretch.z) : std::min({stretch.x, stretch.y, stretch.z});
     placed.material.scale *= 3 / (stretch.x + stretch.y + stretch.z);
     return placed;
 }

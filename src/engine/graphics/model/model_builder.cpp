@@ -35,11 +35,14 @@ float UsableBevel(Primitive shape, Vec3 halfSize, float wanted) {
 bool IsFinite(Vec3 point) { return std::isfinite(point.x + point.y + point.z); }
 
 void DropBrokenTriangles(MeshData& mesh) {
-    const auto isSound = [&](std::uint32_t index) { return index < mesh.positions.size() && IsFinite(mesh.positions[index]); };
+    const auto isSound = [&](std::uint32_t index) {
+        return index < mesh.positions.size() && IsFinite(mesh.positions[index]);
+    };
     std::vector<std::uint32_t> kept;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const std::span triangle(&mesh.indices[i], 3);
-        if (std::all_of(triangle.begin(), triangle.end(), isSound)) kept.insert(kept.end(), triangle.begin(), triangle.end());
+        if (std::all_of(triangle.begin(), triangle.end(), isSound))
+            kept.insert(kept.end(), triangle.begin(), triangle.end());
     }
     mesh.indices = std::move(kept);
 }
@@ -138,7 +141,8 @@ void ModelBuilder::Mesh(MeshData mesh, const Material& material) {
     if (mesh.normals.size() != mesh.positions.size()) SmoothNormals(mesh);
 
     Bounds bounds{mesh.positions[mesh.indices[0]], mesh.positions[mesh.indices[0]]};
-    for (const std::uint32_t index : mesh.indices) bounds = bounds.Merged({mesh.positions[index], mesh.positions[index]});
+    for (const std::uint32_t index : mesh.indices)
+        bounds = bounds.Merged({mesh.positions[index], mesh.positions[index]});
     const Vec3 half = glm::max(bounds.Size() / 2.0f, kThinnest);
     for (Vec3& position : mesh.positions) position = (position - bounds.Center()) / half;
     for (Vec3& normal : mesh.normals) normal = Normalized(normal * half / kThinnest);

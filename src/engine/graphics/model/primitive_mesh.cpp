@@ -69,7 +69,7 @@ public:
         Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
         if (glm::dot(normal, a) < 0) normal = -normal;
         const int first = static_cast<int>(mesh.positions.size());
-        for (const Vec3 corner : {a, b, c}) Add({corner, normal});
+        for (const Vec3& corner : {a, b, c}) Add({corner, normal});
         Triangle(first, first + 1, first + 2);
     }
 
@@ -142,7 +142,9 @@ Outline HalfDisc(int circleSegments, int bevelSegments) {
 /// A column with that outline along one axis, both ends bevelled.
 MeshData Extrude(const Outline& outline, int axis, int bevelSegments) {
     const auto place = [axis](Vec2 across, float along) {
-        return axis == 0 ? Vec3(along, across.y, across.x) : axis == 1 ? Vec3(across.x, along, across.y) : Vec3(across, along);
+        return axis == 0   ? Vec3(along, across.y, across.x)
+               : axis == 1 ? Vec3(across.x, along, across.y)
+                           : Vec3(across, along);
     };
     const int steps = std::max(bevelSegments, 1);
     const int rows = 2 * (steps + 1);
@@ -257,7 +259,8 @@ MeshDetail MeshDetail::For(const ModelPart& part, float pixelsPerMetre) {
         case Primitive::Cone:
             return {part.shape, curve(std::max(half.x, half.z))};
         case Primitive::Torus:
-            return {part.shape, curve(std::max(half.x, half.z)), LevelFor(kTubeSegments, SegmentsFor(std::max(bevel, half.y)) * 0.8f)};
+            return {part.shape, curve(std::max(half.x, half.z)),
+                    LevelFor(kTubeSegments, SegmentsFor(std::max(bevel, half.y)) * 0.8f)};
         case Primitive::Sphere:
         case Primitive::Heart:
             return {part.shape, curve(std::max({half.x, half.y, half.z}))};

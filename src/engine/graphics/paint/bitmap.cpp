@@ -16,7 +16,9 @@ constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
-Stream Reading(std::string_view bytes) { return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose}; }
+Stream Reading(std::string_view bytes) {
+    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
     std::uint32_t value = 0;
@@ -60,9 +62,10 @@ Result<Bitmap> FromSurface(SDL_Surface* loaded) {
 
 template <class Save>
 Result<std::string> Encode(const Bitmap& bitmap, Save save) {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.bytes.data()), bitmap.width,
-                                                             bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.bytes.data()), bitmap.width, bitmap.height,
+                                           32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
     // Room for a picture that does not compress at all.
     std::string file(bitmap.bytes.size() * 2 + 4096, '\0');
     const Stream stream(SDL_RWFromMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
@@ -75,7 +78,8 @@ Result<std::string> Encode(const Bitmap& bitmap, Save save) {
 
 }  // namespace
 
-Bitmap::Bitmap(int columns, int rows) : width(columns), height(rows), bytes(static_cast<std::size_t>(columns) * rows * 4) {}
+Bitmap::Bitmap(int columns, int rows)
+    : width(columns), height(rows), bytes(static_cast<std::size_t>(columns) * rows * 4) {}
 
 Result<Bitmap> Bitmap::Decode(std::string_view file) {
     const auto side = StatedSide(file);
@@ -95,7 +99,9 @@ Result<std::string> Bitmap::EncodePng() const {
 }
 
 Result<std::string> Bitmap::EncodeJpeg() const {
-    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, kJpegQuality); });
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) {
+        return IMG_SaveJPG_RW(surface, stream, 0, kJpegQuality);
+    });
 }
 
 Color Bitmap::At(int x, int y) const {

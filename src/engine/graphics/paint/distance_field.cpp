@@ -12,7 +12,11 @@ constexpr float kFar = 1e9f;
 class Spreader {
 public:
     Spreader(int width, int height)
-        : _width(width), _height(height), _line(std::max(width, height)), _apexes(_line.size()), _starts(_line.size() + 1) {}
+        : _width(width),
+          _height(height),
+          _line(std::max(width, height)),
+          _apexes(_line.size()),
+          _starts(_line.size() + 1) {}
 
     void Spread(std::vector<float>& squared) {
         for (int x = 0; x < _width; ++x) SpreadLine(&squared[x], _width, _height);

@@ -103,7 +103,8 @@ void DrawList::DrawBox(const Rect& rect, const BoxStyle& style) {
 void DrawList::DrawSprite(const Rect& rect, const Sprite& sprite, const SpriteStyle& style) {
     if (!sprite || style.tint.a <= 0 || !HasArea(rect) || IsHidden(rect)) return;
     const Vec2 natural = sprite.Size();
-    const Vec2 size = style.keepAspect ? natural * std::min(rect.size.x / natural.x, rect.size.y / natural.y) : rect.size;
+    const Vec2 size =
+        style.keepAspect ? natural * std::min(rect.size.x / natural.x, rect.size.y / natural.y) : rect.size;
     const Vec4 window = sprite.Window();
     const float sharpHeight = std::max(size.y, size.x * natural.y / natural.x);
     Use(Brush::Picture, sprite, sharpHeight * PixelsPerUnit(rect.Center()) / window.w);
@@ -124,7 +125,8 @@ void DrawList::DrawText(const Rect& rect, std::string_view text, const TextStyle
     const float outline = std::min(style.outline / style.size, kMaxOutline);
     const Color edge = style.outlineColor.WithAlpha(style.outlineColor.a * style.color.a);
     if (style.shadow != 0) {
-        AddGlyphs({rect.min - Vec2(0, style.shadow * fitted.size / style.size), rect.size}, fitted, outline, edge, edge);
+        AddGlyphs({rect.min - Vec2(0, style.shadow * fitted.size / style.size), rect.size}, fitted, outline, edge,
+                  edge);
     }
     if (outline > 0) AddGlyphs(rect, fitted, outline, edge, edge);
     AddGlyphs(rect, fitted, 0, style.color, style.bottomColor.value_or(style.color));
@@ -152,7 +154,11 @@ void DrawList::AddGlyphs(const Rect& rect, const TextStyle& style, float grow, C
             pen.x += font.Kerning(std::exchange(previous, character), character) * style.size;
             if (const Font::Glyph glyph = font.GlyphOf(character); HasArea(glyph.box)) {
                 const Rect box{pen + glyph.box.min * style.size, glyph.box.size * style.size};
-                AddPiece({.rect = box, .points = glyph.atlas, .top = colorAt(box.Max().y), .bottom = colorAt(box.min.y), .extra = {grow + kEmbolden, 0, 0}},
+                AddPiece({.rect = box,
+                          .points = glyph.atlas,
+                          .top = colorAt(box.Max().y),
+                          .bottom = colorAt(box.min.y),
+                          .extra = {grow + kEmbolden, 0, 0}},
                          box.min + unused, box.Max() - unused);
             }
             pen.x += font.Advance(character) * style.size;
@@ -177,7 +183,7 @@ void DrawList::DrawRibbon(std::span<const RibbonPoint> points, LinePattern patte
 std::optional<Rect> DrawList::OnSurface(const Rect& rect) const {
     Vec2 min(1e9f);
     Vec2 max(-1e9f);
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec4 clip = _state.toClip * Vec4(rect.min + rect.size * corner, 0, 1);
         if (clip.w <= 0) return std::nullopt;
         const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) * _surface / 2.0f;
@@ -207,7 +213,8 @@ void DrawList::Use(Brush brush, const Sprite& sprite, float pixelHeight) {
             return;
         }
     }
-    _batches.push_back({brush, _state.depthTested, _state.clip, sprite, pixelHeight, static_cast<int>(_vertices.size())});
+    _batches.push_back(
+        {brush, _state.depthTested, _state.clip, sprite, pixelHeight, static_cast<int>(_vertices.size())});
 }
 
 DrawList::Vertex DrawList::Corner(const Quad& quad, Vec2 at) const {

@@ -86,7 +86,9 @@ float Font::Advance(char32_t character) {
 
 float Font::Kerning(char32_t before, char32_t after) {
     // Digits keep their places, so that a running counter does not jitter.
-    const auto kerns = [](char32_t character) { return character > U'9' ? character < 0x7F : character == U'.' || character == U','; };
+    const auto kerns = [](char32_t character) {
+        return character > U'9' ? character < 0x7F : character == U'.' || character == U',';
+    };
     if (!kerns(before) || !kerns(after)) return 0;
     const auto [known, isNew] = _kerning.try_emplace(std::uint64_t{before} << 32 | after, 0.0f);
     TTF_Font* face = isNew ? _faces->For(before) : nullptr;
@@ -95,12 +97,14 @@ float Font::Kerning(char32_t before, char32_t after) {
     // The library applies a font's pair tables only to whole strings: compare the pair with its halves set apart.
     const auto width = [face](std::initializer_list<char32_t> characters) {
         std::array<char, 8> text{};
-        std::transform(characters.begin(), characters.end(), text.begin(), [](char32_t c) { return static_cast<char>(c); });
+        std::transform(characters.begin(), characters.end(), text.begin(),
+                       [](char32_t c) { return static_cast<char>(c); });
         int pixels = 0;
         TTF_SizeUTF8(face, text.data(), &pixels, nullptr);
         return pixels;
     };
-    const int pixels = width({U'|', before, after, U'|'}) + width({U'|', U'|'}) - width({U'|', before, U'|'}) - width({U'|', after, U'|'});
+    const int pixels = width({U'|', before, after, U'|'}) + width({U'|', U'|'}) - width({U'|', before, U'|'}) -
+                       width({U'|', after, U'|'});
     return known->second = static_cast<float>(pixels) / kPixelsPerEm;
 }
 
@@ -135,7 +139,8 @@ Font::Glyph Font::Draw(char32_t character) {
         for (int x = 0; x < size.x; ++x) {
             const float* block = &distances[(y * fine.x + x) * kOversampling];
             const float distance = (block[0] + block[1] + block[fine.x] + block[fine.x + 1]) / 4;
-            _atlas[(place.y + y) * kAtlasWidth + place.x + x] = static_cast<std::uint8_t>(Clamp01(0.5f + distance / (2 * kMargin)) * 255 + 0.5f);
+            _atlas[(place.y + y) * kAtlasWidth + place.x + x] =
+                static_cast<std::uint8_t>(Clamp01(0.5f + distance / (2 * kMargin)) * 255 + 0.5f);
         }
     }
 
@@ -161,6 +166,7 @@ glm::ivec2 Font::FindRoom(glm::ivec2 size) {
     const glm::ivec2 place = _shelf;
     _shelf.x += size.x;
     _shelfHeight = std::max(_shelfHeight, size.y);
-    _changed = {_changed.end == 0 ? place.y : std::min(_changed.first, place.y), std::max(_changed.end, place.y + size.y)};
+    _changed = {_changed.end == 0 ? place.y : std::min(_changed.first, place.y),
+                std::max(_changed.end, place.y + size.y)};
     return place;
 }

@@ -48,7 +48,8 @@ void Painting::PaintScreen(DrawList& list) {
     std::vector<Turn>& turns = RunState<PainterState>().turns;
     turns.clear();
     for (Painter* painter : Painter::All()) {
-        if (!painter->Placement()) turns.push_back({.painter = painter, .order = {painter->SortOrder(), 0, turns.size()}});
+        if (!painter->Placement())
+            turns.push_back({.painter = painter, .order = {painter->SortOrder(), 0, turns.size()}});
     }
     for (const Turn& turn : Sorted(turns)) {
         list.BeginOnScreen();
@@ -66,9 +67,12 @@ void Painting::PaintWorld(DrawList& list, const Viewpoint& viewpoint, LayerMask 
         const Vec3 position = matrix[3];
         const Vec3 scale(glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), 1);
         const float distance = glm::distance(position, viewpoint.Eye());
-        if (distance > placement->maxDistance || !viewpoint.Sees(position, placement->radius * std::max(scale.x, scale.y))) continue;
+        if (distance > placement->maxDistance ||
+            !viewpoint.Sees(position, placement->radius * std::max(scale.x, scale.y)))
+            continue;
 
-        if (placement->faceCamera) matrix = glm::scale(glm::translate(Mat4(1), position) * glm::mat4_cast(viewpoint.Rotation()), scale);
+        if (placement->faceCamera)
+            matrix = glm::scale(glm::translate(Mat4(1), position) * glm::mat4_cast(viewpoint.Rotation()), scale);
         const float opacity = InverseLerp(placement->maxDistance, placement->maxDistance * kFadeFromShare, distance);
         turns.push_back({painter, *placement, opacity, {placement->onTop, -distance, turns.size()}});
     }

@@ -83,7 +83,8 @@ Sprite Sprite::Region(int x, int y, int width, int height) const {
     const Vec2 corner(x, y);
     const Vec2 extent(width, height);
     const Vec2 room = glm::round(Size());
-    if (x < 0 || y < 0 || width <= 0 || height <= 0 || corner.x + extent.x > room.x || corner.y + extent.y > room.y) return {};
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || corner.x + extent.x > room.x || corner.y + extent.y > room.y)
+        return {};
     Sprite region = *this;
     region._window = {Vec2(_window) + corner / _source->size, extent / _source->size};
     return region;

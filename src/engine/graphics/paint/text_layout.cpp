@@ -64,7 +64,9 @@ float FittedSize(std::string_view text, const TextStyle& style, Vec2 room) {
         return width > room.x ? style.size * room.x / width : style.size;
     }
     float size = style.size;
-    const auto overflows = [&] { return Measure(text, size, room.x).y > std::max(room.y, size * kLineHeight) + kSlack; };
+    const auto overflows = [&] {
+        return Measure(text, size, room.x).y > std::max(room.y, size * kLineHeight) + kSlack;
+    };
     while (size > style.size * kSmallestShare && overflows()) size *= kShrinkStep;
     return size;
 }

@@ -11,5 +11,6 @@ std::optional<Painter::WorldPlacement> WorldSprite::Placement() const {
 }
 
 void WorldSprite::Paint(DrawList& list) {
-    list.DrawSprite({-settings.size / 2.0f, settings.size}, settings.sprite, {.tint = settings.color, .fill = settings.fill});
+    list.DrawSprite({-settings.size / 2.0f, settings.size}, settings.sprite,
+                    {.tint = settings.color, .fill = settings.fill});
 }

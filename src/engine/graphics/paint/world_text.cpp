@@ -21,7 +21,8 @@ std::optional<Painter::WorldPlacement> WorldText::Placement() const {
 void WorldText::Paint(DrawList& list) {
     if (settings.text.empty()) return;
     if (settings.plate.a > 0) {
-        const Vec2 size = TextLayout::Measure(settings.text, settings.size, settings.wrapWidth) + kPlatePadding * settings.size;
+        const Vec2 size =
+            TextLayout::Measure(settings.text, settings.size, settings.wrapWidth) + kPlatePadding * settings.size;
         list.DrawBox({-size / 2.0f, size}, {.color = settings.plate, .radius = settings.size * 0.8f});
     }
     list.DrawText({{-settings.wrapWidth / 2, 0}, {settings.wrapWidth, 0}}, settings.text,

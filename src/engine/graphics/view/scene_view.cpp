@@ -86,18 +86,18 @@ void SceneView::AddPart(const ModelPart& part, Vec2 patternTiling, Vec2 patternO
     // A second colour that states no alpha of its own shares the first one's.
     const Color second = material.second.a == 1 ? material.second.WithAlpha(material.color.a) : material.second;
     const glm::mat3& axes = part.axes;
-    const Entry& entry = _entries.emplace_back(Entry{
-        .instance = {.rows = {{axes[0].x, axes[1].x, axes[2].x, part.center.x},
-                              {axes[0].y, axes[1].y, axes[2].y, part.center.y},
-                              {axes[0].z, axes[1].z, axes[2].z, part.center.z}},
-                     .halfSizeAndBevel = {part.halfSize, bevel},
-                     .patternScaleAndOffset = {patternTiling * material.scale, patternOffset},
-                     .color = glm::packUnorm4x8(material.color.Channels()),
-                     .second = glm::packUnorm4x8(second.Channels())},
-        .batch = {.form = form,
-                  .mesh = part.mesh,
-                  .pattern = _setup.shadowsOnly ? Pattern::Plain : material.pattern,
-                  .transparent = transparent}});
+    const Entry& entry = _entries.emplace_back(
+        Entry{.instance = {.rows = {{axes[0].x, axes[1].x, axes[2].x, part.center.x},
+                                    {axes[0].y, axes[1].y, axes[2].y, part.center.y},
+                                    {axes[0].z, axes[1].z, axes[2].z, part.center.z}},
+                           .halfSizeAndBevel = {part.halfSize, bevel},
+                           .patternScaleAndOffset = {patternTiling * material.scale, patternOffset},
+                           .color = glm::packUnorm4x8(material.color.Channels()),
+                           .second = glm::packUnorm4x8(second.Channels())},
+              .batch = {.form = form,
+                        .mesh = part.mesh,
+                        .pattern = _setup.shadowsOnly ? Pattern::Plain : material.pattern,
+                        .transparent = transparent}});
 
     const float depthShare = std::min(1.0f, glm::distance(part.center, From().Eye()) / From().FarPlane());
     _order.push_back(std::uint64_t{SortKey(entry.batch, depthShare)} << 32 | (_entries.size() - 1));
@@ -109,7 +109,8 @@ void SceneView::AddRibbonPoint(Vec3 position, float width, Color color, float al
 
 void SceneView::EndRibbon(LinePattern pattern, Vec3 facing) {
     for (std::size_t i = 0; i < _ribbon.size(); ++i) {
-        const Vec3 heading = _ribbon[std::min(i + 1, _ribbon.size() - 1)].position - _ribbon[i > 0 ? i - 1 : 0].position;
+        const Vec3 heading =
+            _ribbon[std::min(i + 1, _ribbon.size() - 1)].position - _ribbon[i > 0 ? i - 1 : 0].position;
         const Vec3 normal = facing == Vec3(0) ? From().Eye() - _ribbon[i].position : facing;
         _ribbon[i].toEdge *= Normalized(glm::cross(Normalized(heading), normal));
     }

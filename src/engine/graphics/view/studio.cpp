@@ -20,7 +20,8 @@ Vec3 FittingEye(const Model& model, Quat rotation, Vec2 halfExtentPerMetre) {
             const Vec3 outwards = (side == 0 ? across : -across) - forward * slope;
             const float length = glm::length(outwards);
             for (const ModelPart& part : model.Parts()) {
-                touch[side] = std::max(touch[side], glm::dot(part.center, outwards) + part.Reach(outwards / length) * length);
+                touch[side] =
+                    std::max(touch[side], glm::dot(part.center, outwards) + part.Reach(outwards / length) * length);
             }
         }
         eye += across * (touch[0] - touch[1]) / 2.0f;
@@ -38,7 +39,9 @@ Viewpoint Studio::Frame(const Model& model, const IconView& view) {
     const Vec2 halfExtent = Vec2(aspect, 1) * std::tan(glm::radians(view.fieldOfView / 2)) * share;
     const Vec3 eye = view.eye ? *view.eye : model ? FittingEye(model, rotation, halfExtent) : kForward;
     const float farPlane = glm::distance(eye, model.Extent().Center()) + model.Radius() + 1;
-    return {eye, rotation, {.fieldOfView = view.fieldOfView, .aspect = aspect, .nearPlane = farPlane / 200, .farPlane = farPlane}};
+    return {eye,
+            rotation,
+            {.fieldOfView = view.fieldOfView, .aspect = aspect, .nearPlane = farPlane / 200, .farPlane = farPlane}};
 }
 
 Atmosphere Studio::Light(const Viewpoint& viewpoint) {
