@@ -6,12 +6,12 @@ namespace AccessorySystem {
 
 namespace ASPrefKey {
 
-inline constexpr const char* CHARACTER_PREF_KEY = "Character";
-inline constexpr const char* ACCESSORY_PACK_KEY = "AccessoryPack";
-inline constexpr const char* ACCESSORY_PREF_KEY = "AccessoryEquip";
-inline constexpr const char* ITEM_UNLOCK = "ItemUnlock";
-inline constexpr const char* ITEM_CURRENT_ADS = "ItemCurrentAds";
-inline constexpr const char* CURRENCY_KEY = "Currency";
+inline constexpr const char* kCharacterPrefKey = "Character";
+inline constexpr const char* kAccessoryPackKey = "AccessoryPack";
+inline constexpr const char* kAccessoryPrefKey = "AccessoryEquip";
+inline constexpr const char* kItemUnlock = "ItemUnlock";
+inline constexpr const char* kItemCurrentAds = "ItemCurrentAds";
+inline constexpr const char* kCurrencyKey = "Currency";
 
 }  // namespace ASPrefKey
 
@@ -24,6 +24,8 @@ int GetAccessoryEquip(EquipType type);
 void SetAccessoryEquip(EquipType type, int id);
 int AccessoryPack();
 void SetAccessoryPack(int id);
+/// The character, the pack or the wearable of that category.
+int Chosen(EquipType type);
 float CurrentCurrency();
 /// Raises EventUpdateCurrency.
 void SetCurrentCurrency(float gems);

@@ -8,7 +8,7 @@
 
 #include "accessory/equip_asset_provider.h"
 #include "accessory/item_assets.h"
-#include "engine/online/load_handle.h"
+#include "engine/online/content/load_handle.h"
 #include "engine/scene/component.h"
 
 namespace AccessorySystem {

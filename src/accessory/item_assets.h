@@ -22,6 +22,8 @@ struct ItemAsset {
 
     bool IsUnlock() const;
     void SetIsUnlock(bool owned) const;
+    /// Still has to be claimed.
+    bool IsLocked() const { return unlockType != EquipItemUnlockType::Free && !IsUnlock(); }
     int CurrentAds() const;
     void SetCurrentAds(int count) const;
 
@@ -34,6 +36,15 @@ struct ItemAsset {
 /// Records are shared, so that whoever shows one is not hurt when the catalogue is loaded anew.
 template <class Record>
 using RecordList = std::vector<std::shared_ptr<const Record>>;
+
+/// The first with that id, or null.
+template <class Record>
+std::shared_ptr<const Record> FindById(const RecordList<Record>& records, int id) {
+    for (const auto& record : records) {
+        if (record->itemId == id) return record;
+    }
+    return nullptr;
+}
 
 /// A wearable. One copy of its model is attached for each of its slots.
 struct EquipItemAsset : ItemAsset {
@@ -54,7 +65,8 @@ struct AccessoryPackAsset : ItemAsset {
     RecordList<EquipItemAsset> items;
 };
 
-// The three documents. FromJson gives nothing when the document lacks its list.
+// The three documents. FromJson gives nothing when a document lacks its list, except that of the wearables, which
+// is then empty.
 
 struct EquipItemListAsset {
     RecordList<EquipItemAsset> items;

@@ -76,10 +76,10 @@ private:
     const std::string& UnitId(AdFormat format) const;
     bool IsReady(AdFormat format) const;
     void Load(AdFormat format);
-    void LoadAfterFailure(AdFormat format);
-    void ShowStartUpAd();
+    /// Loads the next full-screen advert when one ends, and tries again when a load fails.
+    void KeepLoaded(AdEvent event, AdFormat format);
+    void ShowOrLoadAppOpenAd();
     void ShowFullScreen(AdFormat format, const std::string& placement);
-    void EndFullScreen(AdFormat format);
 
     AdNetwork* _network = nullptr;  ///< Set once it has started.
     AdPacing _pacing;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/price_switches.h"
 #include "engine/core/json.h"
 #include "engine/online/service.h"
 #include "services/ad_config_data.h"
@@ -18,7 +19,7 @@ const char* ToString(RemoteCfgEnum key);
 
 /// Fetches the remote configuration and hands out its values, each with a default for as long as there is none; and
 /// builds the game's analytics events.
-class BackendUtil final : public Service<BackendUtil> {
+class BackendUtil final : public Service<BackendUtil>, public PriceSwitches {
 public:
     bool FetchSuccess() const { return _fetchSuccess; }
     bool IsFetchComplete() const { return _isFetchComplete; }
@@ -95,6 +96,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;
+    Values ReadPriceSwitches() override;
 
     Routine RetryFetch();
     void Fetch();
@@ -107,6 +109,7 @@ private:
     }
 
     std::optional<Config> _config;
+    std::string _configText;  ///< What `_config` was read from.
     bool _fetchSuccess = false;
     bool _isFetchComplete = false;
 };

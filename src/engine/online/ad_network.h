@@ -9,6 +9,8 @@
 enum class AdFormat { AppOpen, Interstitial, Rewarded, Banner, Rectangle };
 inline constexpr int kAdFormatCount = 5;
 
+constexpr bool IsFullScreen(AdFormat format) { return format != AdFormat::Banner && format != AdFormat::Rectangle; }
+
 /// "appOpen", "interstitial", "rewarded", "banner" or "rectangle".
 const char* ToString(AdFormat format);
 

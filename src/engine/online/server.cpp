@@ -1,23 +1,14 @@
 #include "engine/online/server.h"
 
-#include <vector>
-
 #include "engine/core/files.h"
-#include "engine/core/log.h"
-#include "engine/scene/engine.h"
+#include "engine/online/next_frame.h"
 
-namespace {
-
-struct ReadyReplies final : FrameSystem {
-    void OnPhase(FramePhase phase) override {
-        if (phase != FramePhase::Input || waiting.empty()) return;
-        for (auto& entry : std::exchange(waiting, {})) RunGuarded([&] { entry.second(std::move(entry.first)); });
-    }
-
-    std::vector<std::pair<Server::Reply, Server::Callback>> waiting;
-};
-
-}  // namespace
+Result<Json> Server::Reply::AsJsonObject() const {
+    if (!error.empty()) return Failure{error};
+    Result<Json> parsed = Json::Parse(body);
+    if (parsed && !parsed->IsObject()) return Failure{"it is not a JSON object"};
+    return parsed;
+}
 
 void Server::Get(const std::string& fileName, Callback done) {
     const bool hasScheme = fileName.find(':') != std::string::npos;
@@ -29,5 +20,5 @@ void Server::Get(const std::string& fileName, Callback done) {
 }
 
 void Server::AnswerNextFrame(Reply reply, Callback done) {
-    RunState<ReadyReplies>().waiting.emplace_back(std::move(reply), std::move(done));
+    CallNextFrame([reply = std::move(reply), done = std::move(done)]() mutable { done(std::move(reply)); });
 }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/json.h"
+
 /// Where remote configuration and content come from: a set of files, asked for by relative name.
 class Server {
 public:
@@ -13,6 +15,8 @@ public:
         std::string body;
         std::string error;     ///< Empty on success.
         int responseCode = 0;  ///< As in HTTP; 0 when no answer came.
+
+        Result<Json> AsJsonObject() const;
     };
     using Callback = std::function<void(Reply)>;
 

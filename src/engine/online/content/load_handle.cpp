@@ -1,4 +1,4 @@
-#include "engine/online/load_handle.h"
+#include "engine/online/content/load_handle.h"
 
 #include "engine/scene/engine.h"
 

@@ -1,0 +1,112 @@
+#include "accessory/item_assets.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "accessory/as_pref.h"
+#include "engine/core/json.h"
+#include "engine/core/number_format.h"
+#include "engine/storage/preferences.h"
+
+namespace AccessorySystem {
+
+namespace {
+
+constexpr std::size_t kMaxRecordsInList = 1000;
+constexpr float kMaxCost = 1e9f;
+
+std::string UnlockKey(const ItemAsset& item) {
+    return fmt::format("{}{}{}", ASPrefKey::kItemUnlock, ToString(item.unlockType), item.itemId);
+}
+
+template <class Record>
+RecordList<Record> ReadList(const Json& array);
+
+void ReadCommon(const Json& json, ItemAsset& item) {
+    item.itemId = json["itemId"].AsInt();
+    item.avatarPath = json["avatarPath"].AsString();
+    item.unlockType = static_cast<EquipItemUnlockType>(json["UnlockType"].AsInt());
+    item.itemRank = static_cast<EquipItemRank>(json["ItemRank"].AsInt());
+    // A negative price would pay the player for claiming.
+    item.cost = std::clamp(json["Cost"].AsFloat(), 0.0f, kMaxCost);
+}
+
+void Read(const Json& json, EquipItemAsset& item) {
+    for (const Json& number : json["slots"].Items()) {
+        const auto slot = static_cast<EquipSlot>(number.AsInt(-1));
+        if (std::ranges::count(kEquipSlots, slot) && !std::ranges::count(item.slots, slot)) item.slots.push_back(slot);
+    }
+    item.equipType = static_cast<EquipType>(json["equipType"].AsInt());
+    item.localPrefab = json["localPrefab"].AsString();
+}
+
+void Read(const Json& json, CharacterDataAsset& character) {
+    character.characterName = json["characterName"].AsString();
+    character.characterModelPath = json["characterModelPath"].AsString();
+    character.defaultEquipments = ReadList<EquipItemAsset>(json["defaultEquipments"]);
+}
+
+void Read(const Json& json, AccessoryPackAsset& pack) {
+    pack.packName = json["packName"].AsString();
+    pack.characterId = json["characterId"].AsInt();
+    pack.items = ReadList<EquipItemAsset>(json["items"]);
+}
+
+template <class Record>
+RecordList<Record> ReadList(const Json& array) {
+    RecordList<Record> records;
+    for (const Json& entry : array.Items()) {
+        if (records.size() == kMaxRecordsInList) break;
+        if (!entry.IsObject()) continue;
+        auto record = std::make_shared<Record>();
+        ReadCommon(entry, *record);
+        Read(entry, *record);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+}  // namespace
+
+bool ItemAsset::IsUnlock() const { return Preferences::GetInt(UnlockKey(*this)) == 1; }
+
+void ItemAsset::SetIsUnlock(bool owned) const { Preferences::SetInt(UnlockKey(*this), owned ? 1 : 0); }
+
+int ItemAsset::CurrentAds() const { return Preferences::GetInt(PreferenceKey(ASPrefKey::kItemCurrentAds, itemId)); }
+
+void ItemAsset::SetCurrentAds(int count) const {
+    Preferences::SetInt(PreferenceKey(ASPrefKey::kItemCurrentAds, itemId), count);
+}
+
+std::string ItemAsset::TxtProcess() const {
+    if (itemId == kNoItem) return {};
+    const std::string price = FormatNumber(cost, "0");
+    switch (unlockType) {
+        case EquipItemUnlockType::IAP:
+            return price + "$";
+        case EquipItemUnlockType::Gem:
+            return price;
+        case EquipItemUnlockType::Reward:
+            return fmt::format("{}/{}", IsUnlock() ? price : std::to_string(CurrentAds()), price);
+        default:
+            return "Free";
+    }
+}
+
+std::string ItemAsset::IconName() const { return std::filesystem::path(avatarPath).stem().string(); }
+
+std::optional<EquipItemListAsset> EquipItemListAsset::FromJson(const Json& document) {
+    return EquipItemListAsset{ReadList<EquipItemAsset>(document["Items"])};
+}
+
+std::optional<CharacterListAsset> CharacterListAsset::FromJson(const Json& document) {
+    if (!document["characters"].IsArray()) return std::nullopt;
+    return CharacterListAsset{ReadList<CharacterDataAsset>(document["characters"])};
+}
+
+std::optional<AccessoryPackListAsset> AccessoryPackListAsset::FromJson(const Json& document) {
+    if (!document["packs"].IsArray()) return std::nullopt;
+    return AccessoryPackListAsset{ReadList<AccessoryPackAsset>(document["packs"])};
+}
+
+}  // namespace AccessorySystem
