@@ -1,0 +1,69 @@
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "app/command_line.h"
+#include "platform/online/desktop_device.h"
+#include "platform/openal_output.h"
+#include "platform/window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kCannotRun = 1;
+constexpr int kBadArgument = 2;
+/// Holds the frame rate down on a display that does not wait for its refresh.
+constexpr std::chrono::microseconds kShortestFrame{1'000'000 / 165};
+constexpr double kMinimizedPollSeconds = 0.2;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+int Refuse(const std::string& reason, int status) {
+    std::fprintf(stderr, "skyhop: %s\n", reason.c_str());
+    return status;
+}
+
+void Play(Engine& engine, Window& window) {
+    const std::function<void()> draw = [&] { window.Draw(); };
+    Clock::time_point lastFrame = Clock::now();
+    while (!interrupted && !window.QuitRequested()) {
+        window.PumpEvents();
+        engine.SetPaused(window.IsMinimized());
+        if (engine.IsPaused()) {
+            window.WaitForEvents(kMinimizedPollSeconds);
+            lastFrame = Clock::now();
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        engine.RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count(), draw);
+        std::this_thread::sleep_until(now + kShortestFrame);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Result<CommandLine> line = CommandLine::Parse(argc, argv);
+    if (!line) return Refuse(line.Error() + " (see --help)", kBadArgument);
+    if (line->answer) {
+        std::fputs(line->answer->c_str(), stdout);
+        return 0;
+    }
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
+
+    line->application.engine.seed = std::chrono::system_clock::now().time_since_epoch().count();
+    const auto application = Application::Open(line->application);
+    if (!application) return Refuse(application.Error(), kCannotRun);
+    const auto window = Window::Open(
+        {.title = "Skyhop", .width = line->size.width, .height = line->size.height, .fullscreen = line->fullscreen});
+    if (!window) return Refuse(window.Error(), kCannotRun);
+
+    Engine& engine = (*application)->GetEngine();
+    engine.Provide<GraphicsDevice>((*window)->Device());
+    engine.Provide<AudioOutput>(OpenAlOutput::OpenDevice());
+    engine.Provide<DeviceBackEnd>(std::make_shared<DesktopDevice>());
+    Play(engine, **window);
+    return 0;
+}

@@ -1,0 +1,23 @@
+#include "framework/motion/anim_helper.h"
+
+#include "engine/canvas/canvas_tweens.h"
+#include "engine/canvas/graphic.h"
+
+namespace QorExtension::UI::Animation {
+
+void AnimHelper::Fade(SceneObject& object, float originalAlpha, float targetAlpha, float time) {
+    if (object.Name().find("non_fade") != std::string::npos) return;
+    object.ForEach<Graphic>([&](Graphic& graphic) {
+        Tweens::Kill(graphic);
+        graphic.SetAlpha(originalAlpha);
+        Tweens::Fade(graphic, targetAlpha, time).SetEase(Ease::Linear);
+    });
+}
+
+void AnimHelper::FadeAll(SceneObject& object, float originalAlpha, float targetAlpha, float time) {
+    Tweens::Kill(object);
+    Fade(object, originalAlpha, targetAlpha, time);
+    for (SceneObject* child : object.Children()) Fade(*child, originalAlpha, targetAlpha, time);
+}
+
+}  // namespace QorExtension::UI::Animation

@@ -1,0 +1,136 @@
+#include "playtest/commands.h"
+
+#include <map>
+
+#include "engine/core/number_format.h"
+#include "engine/storage/preferences.h"
+
+namespace {
+
+/// What is left of a command line.
+class Words {
+public:
+    explicit Words(std::string_view text) : _text(Trimmed(text)) {}
+
+    bool IsEmpty() const { return _text.empty(); }
+    std::string_view Next() { return Take(std::min(_text.find(' '), _text.size())); }
+    /// For a name that may hold spaces.
+    std::string_view Rest() { return Take(_text.size()); }
+    std::string_view AllButLast() { return Take(_text.find(' ') == std::string_view::npos ? 0 : _text.rfind(' ')); }
+
+    float Number() {
+        const std::string_view word = Next();
+        const Result<Json> number = Json::Parse(word);
+        if (!number || !number->IsNumber()) throw DriverError(fmt::format("'{}' is not a number", word));
+        return number->AsFloat();
+    }
+
+    template <class T>
+    T OneOf(const std::map<std::string_view, T>& choices) {
+        const std::string_view word = Next();
+        if (!choices.contains(word)) throw DriverError(fmt::format("'{}' is not understood here", word));
+        return choices.at(word);
+    }
+
+private:
+    static std::string_view Trimmed(std::string_view text) {
+        text.remove_prefix(std::min(text.find_first_not_of(" \t\r"), text.size()));
+        return text.substr(0, text.find_last_not_of(" \t\r") + 1);
+    }
+
+    std::string_view Take(std::size_t length) {
+        if (length == 0) throw DriverError("an argument is missing");
+        const std::string_view word = Trimmed(_text.substr(0, length));
+        _text = Trimmed(_text.substr(length));
+        return word;
+    }
+
+    std::string_view _text;
+};
+
+Json Wait(GameDriver& game, Words& words) {
+    game.Wait(words.Number());
+    return {};
+}
+
+Json Open(GameDriver& game, Words& words) {
+    game.Open(words.Rest());
+    return {};
+}
+
+Json Tap(GameDriver& game, Words& words) {
+    game.Tap(words.Rest());
+    return {};
+}
+
+Json TouchScreen(GameDriver& game, Words& words) {
+    using enum GameDriver::Finger;
+    const int id = RoundToInt(words.Number());
+    const auto event = words.OneOf<GameDriver::Finger>({{"down", Down}, {"move", Move}, {"up", Up}});
+    game.Touch(id, event, Vec2{words.Number(), words.Number()});
+    return {};
+}
+
+Json Key(GameDriver& game, Words& words) {
+    const std::string_view name = words.AllButLast();
+    game.Key(name, words.OneOf<bool>({{"down", true}, {"up", false}}));
+    return {};
+}
+
+Json Place(GameDriver& game, Words& words) {
+    game.Place(Vec3{words.Number(), words.Number(), words.Number()});
+    return {};
+}
+
+Json State(GameDriver& game, Words& /*words*/) { return game.State(); }
+
+Json Find(GameDriver& game, Words& words) { return Json::Object{{"objects", game.Find(words.Rest())}}; }
+
+void Store(std::string_view key, std::string_view text) {
+    const Result<Json> value = Json::Parse(text);
+    if (!value || !(value->IsNumber() || value->IsString()))
+        throw DriverError("the value must be a JSON number or string");
+    if (value->IsString()) {
+        Preferences::SetString(key, value->AsString());
+    } else if (value->IsInteger() && std::in_range<int>(value->AsInt64())) {
+        Preferences::SetInt(key, value->AsInt());
+    } else {
+        Preferences::SetFloat(key, value->AsFloat());
+    }
+}
+
+Json SavedValue(GameDriver& /*game*/, Words& words) {
+    const std::string_view key = words.Next();
+    if (!words.IsEmpty()) Store(key, words.Rest());
+    const PreferenceValue* value = Preferences::Find(key);
+    return Json::Object{{"value", value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json()}};
+}
+
+Json Shot(GameDriver& game, Words& words) {
+    game.Shot(words.Rest());
+    return {};
+}
+
+Json Stats(GameDriver& game, Words& /*words*/) { return game.TakeStats(); }
+
+using Command = Json (*)(GameDriver&, Words&);
+
+// TODO(course): the "pilot" command.
+const std::map<std::string_view, Command> kCommands{
+    {"wait", Wait},   {"open", Open}, {"tap", Tap},         {"touch", TouchScreen}, {"key", Key},     {"place", Place},
+    {"state", State}, {"find", Find}, {"pref", SavedValue}, {"shot", Shot},         {"stats", Stats},
+};
+
+}  // namespace
+
+Json RunCommand(GameDriver& game, std::string_view line) {
+    try {
+        Words words(line);
+        const Json result = words.OneOf(kCommands)(game, words);
+        Json answer = Json::Object{{"ok", true}};
+        for (const auto& [name, value] : result.Members()) answer.Set(name, value);
+        return answer;
+    } catch (const std::exception& error) {
+        return Json::Object{{"ok", false}, {"error", error.what()}};
+    }
+}

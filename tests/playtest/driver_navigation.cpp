@@ -1,0 +1,14 @@
+// How the driver gets about.
+#include "engine/scene/scene.h"
+#include "playtest/game_driver.h"
+
+void GameDriver::Open(std::string_view map) {
+    // TODO(art): go by taps, through Home and the loading scene.
+    if (!Scenes::Load(map)) throw DriverError(fmt::format("there is no map {}", map));
+    Wait(0.1);
+}
+
+void GameDriver::Place(Vec3 /*position*/) {
+    // TODO(player): put the player there.
+    throw DriverError("there is no player here");
+}

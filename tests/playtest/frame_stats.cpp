@@ -1,0 +1,31 @@
+#include "playtest/frame_stats.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+thread_local std::int64_t allocations = 0;
+
+}  // namespace
+
+// AddressSanitizer needs its own operators to catch mismatched frees, so nothing is counted under it.
+#ifndef __SANITIZE_ADDRESS__
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
+#endif
+
+std::int64_t FrameStats::AllocationsOnThisThread() { return allocations; }
+
+double FrameStats::Milliseconds(double share) const {
+    if (_milliseconds.empty()) return 0;
+    std::vector<float> sorted = _milliseconds;
+    std::ranges::sort(sorted);
+    return sorted[static_cast<std::size_t>(share * (Frames() - 1))];
+}
