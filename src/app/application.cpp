@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "content/adverts/house_ad_network.h"
 #include "content/content.h"
 #include "engine/core/files.h"
 #include "engine/scene/scene.h"
@@ -52,6 +53,7 @@ Result<std::unique_ptr<Application>> Application::Open(const Options& options) {
     if (!store) return Failure{store.Error()};
     engine.Provide<PreferenceStore>(*store);
     engine.Provide<Server>(OpenServer(options.server, engine.AssetFolder()));
+    engine.Provide<AdNetwork>(std::make_shared<HouseAdNetwork>());
 
     RegisterContent();
     Scenes::Load("Startup");

@@ -1,4 +1,5 @@
 // What the driver tells about the game.
+#include "content/adverts/house_ad_network.h"
 #include "engine/core/type_name.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/screen.h"
@@ -27,8 +28,9 @@ int CountBelow(const SceneObject& parent) {
 }  // namespace
 
 std::optional<std::string> GameDriver::Advert() const {
-    // TODO(services): the full-screen format that is showing.
-    return std::nullopt;
+    const auto* house = dynamic_cast<const HouseAdNetwork*>(Engine::Current().BackEnd<AdNetwork>());
+    if (!house || !house->Showing()) return std::nullopt;
+    return ToString(*house->Showing());
 }
 
 Json GameDriver::State() const {

@@ -1,0 +1,108 @@
+#include "content/adverts/advert_views.h"
+
+#include "content/models/runner/skins.h"
+#include "content/screens/kit/kit.h"
+#include "data/splash_scene_manager.h"
+
+namespace AdvertViews {
+namespace {
+
+using namespace Kit;
+
+struct Pitch {
+    SceneType map;
+    const char* title;
+    const char* line;
+    const char* skin;
+    Color top;
+    Color bottom;
+};
+
+constexpr Pitch kPitches[] = {
+    {SceneType::ChocoCandy, "Choco Candy", "Sail wafers over a chocolate sea!", "minty", 0xF7559F, 0xFFC2DE},
+    {SceneType::Worm, "Worm", "Take cover when the worm flies by!", "ember", 0xF0703C, 0xFFD28A},
+    {SceneType::Kpop, "Kpop", "Dance across giant neon keys!", "beats", 0x5634B0, 0xE070E8},
+    {SceneType::Squid, "Squid", "Cross glass bridges on the sea floor!", "comet", 0x1D68C8, 0x6FE0F0},
+    {SceneType::JumpEvolution, "Vezo Dazuverar", "Jump, evolve and reach the summit!", "sprout", 0x2E9BF5, 0xBDF0C8},
+    {SceneType::Chirstmas, "Christmas", "Slide through a snowy village!", "cocoa", 0x4A62D8, 0xCDE8FF},
+    {SceneType::Guess, "Guess", "Hear a sound, step on its picture!", "hocus", 0x8A5CF0, 0xFFC8A8},
+    {SceneType::Honey, "Honey", "Climb the hive, mind the stingers!", "queenie", 0xF08A20, 0xFFE680},
+};
+
+const Pitch& PitchFor(int turn) { return kPitches[static_cast<std::size_t>(turn) % std::size(kPitches)]; }
+
+Image& AddMascot(SceneObject& parent, const Pitch& pitch, const Placement& place) {
+    Image& mascot = Sticker(parent, "", place);
+    const auto pose = [skin = pitch.skin] { return Models::PosedMascot(Models::SkinLook(skin), "Wave", 0.3f); };
+    mascot.SetSprite(Sprite::Icon(pose, {.size = {192, 256}}));
+    return mascot;
+}
+
+void AddMapPicture(SceneObject& parent, const Pitch& pitch, const Placement& place) {
+    Picture(parent, "", place).SetSprite(SplashSceneManager::Instance().SceneSO().GetSceneImage(pitch.map));
+}
+
+Label& AddMark(SceneObject& parent, const Placement& place, float textSize) {
+    return Text(Box(parent, place, kLemon, 8).Object(), "Advert", Fill(), Dark(textSize));
+}
+
+/// A card that lets fingers through.
+SceneObject& AddCard(SceneObject& canvas, std::string name, const Pitch& pitch, const Placement& place) {
+    Image& card = Well(canvas, place, pitch.top, pitch.bottom, 16);
+    card.settings.boxes.back().style.rays = 1;
+    card.settings.pointerTarget = false;
+    return card.Object().SetName(std::move(name));
+}
+
+}  // namespace
+
+FullScreen AddFullScreen(SceneObject& canvas, int turn) {
+    const Pitch& pitch = PitchFor(turn);
+    SceneObject& root = Group(canvas, "Advert");
+    Image& sky = root.Add<Image>(
+        {.boxes = {{{.color = pitch.top, .bottomColor = pitch.bottom, .rays = 1}}}, .pointerTarget = true});
+
+    SceneObject& frame = Plate(root, "_Frame", Center(-290, 10, 470, 450), kCream, 36).Object();
+    frame.SetLocalEuler({0, 0, 3});
+    SceneObject& window = Well(frame, Fill(18, 18, 18, 26), pitch.top, pitch.bottom, 26).Object();
+    AddMapPicture(window, pitch, Fill(6));
+    Image& mascot = AddMascot(Group(root, "_Mascot", Center(-70, -130, 230, 306)), pitch, Fill());
+
+    Text(root, "Try another Skyhop map", Center(310, 165, 520, 44), {.size = 30});
+    Text(root, pitch.title, Center(310, 80, 560, 120), {.size = 92, .color = kLemon});
+    Text(root, pitch.line, Center(310, -45, 480, 110), {.size = 40, .wrap = true});
+    Pill(root, "icons/home", "Find it on the home screen", Center(310, -160, 420, 52));
+
+    AddMark(root, TopLeft(84, 48, 120, 44), 24);
+    const BarParts bar = Bar(root, "Time", Bottom(0, 52, 520, 44));
+    Button& close = CloseButton(root, TopRight(64, 60, 72, 72));
+    close.Object().SetActive(false);
+    return {root, sky, mascot.Object(), bar.fill, bar.text, close};
+}
+
+void FullScreen::Animate(float seconds) const {
+    sky->settings.boxes.back().style.raysTurn = seconds * 8;
+    mascot->SetLocalPosition({0, std::abs(std::sin(seconds * 3.2f)) * 26, 0});
+}
+
+SceneObject& AddBanner(SceneObject& canvas, int turn) {
+    const Pitch& pitch = PitchFor(turn);
+    SceneObject& card = AddCard(canvas, "Banner", pitch, Bottom(0, 25, 560, 46));
+    AddMark(card, Left(46, 0, 68, 24), 15);
+    Text(card, fmt::format("{}: {}", pitch.title, pitch.line), Fill(88, 4, 52, 4), {.size = 20});
+    Picture(card, fmt::format("skins/{}", pitch.skin), Right(30, 4, 46, 46));
+    return card;
+}
+
+SceneObject& AddRectangle(SceneObject& canvas, int turn) {
+    const Pitch& pitch = PitchFor(turn);
+    SceneObject& card = AddCard(canvas, "Rectangle", pitch, Left(162, 0, 300, 250));
+    AddMapPicture(card, pitch, Top(-26, 92, 190, 160));
+    AddMascot(card, pitch, TopRight(62, 104, 96, 128));
+    AddMark(card, TopLeft(46, 23, 68, 24), 15);
+    Text(card, pitch.title, Bottom(0, 60, 280, 44), {.size = 34, .color = kLemon});
+    Text(card, pitch.line, Bottom(0, 26, 280, 28), {.size = 17});
+    return card;
+}
+
+}  // namespace AdvertViews
