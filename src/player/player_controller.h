@@ -5,6 +5,7 @@
 
 #include "accessory/accessory_events.h"
 #include "engine/core/signal.h"
+#include "framework/events/tov_event_manager.h"
 #include "framework/singletons/scene_singleton.h"
 #include "player/life/damageable.h"
 #include "player/life/worm_check.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/session_info.h"
 #include "engine/scene/component.h"
 #include "flow/session/bonus_gift_timer.h"
 
@@ -9,8 +10,6 @@ class CheckPoint;
 class Map;
 class ParticleEffect;
 class ReloadButton;
-enum class GamePlayRoomMode;
-enum class SceneType;
 namespace Test {
 class PlayerController;
 }

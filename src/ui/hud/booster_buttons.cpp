@@ -1,0 +1,24 @@
+#include "ui/hud/booster_buttons.h"
+
+#include "engine/canvas/button.h"
+#include "engine/canvas/label.h"
+#include "flow/session/game_manager.h"
+#include "framework/helpers/helper.h"
+
+void BoosterButton::ApplyVisual(int freeUses) const {
+    PimEx::Helper::SetAcive(settings.freeIcon, freeUses > 0);
+    PimEx::Helper::SetAcive(settings.adsIcon, freeUses <= 0);
+    if (settings.txtFreeUses) settings.txtFreeUses->SetText(std::to_string(freeUses));
+}
+
+void BoosterButton::OnCreate() {
+    Object().Require<Button>().clicked.Connect(*this, [this] {
+        if (GameManager* session = GameManager::Instance()) Request(*session);
+    });
+}
+
+void BtnBoosterJetpackUI::Request(GameManager& session) { session.BtnJetPack(); }
+
+void BtnBoosterShieldUI::Request(GameManager& session) { session.BtnShield(true); }
+
+void BtnBoosterEvoJumpPowerDoubleUI::Request(GameManager& session) { session.BtnEvoJumpPowerDouble(); }

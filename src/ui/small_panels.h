@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Label;
+
+/// A panel with two variants, which always opens on the first.
+class UIOptionRemote final : public Component {
+public:
+    struct Settings {
+        Ref<SceneObject> optionOne;
+        Ref<SceneObject> optionTwo;
+    } settings;
+
+private:
+    void OnEnable() override;
+};
+
+/// One coin reward among several, of which one is chosen.
+class UIRewardBonus final : public Component {
+public:
+    struct Settings {
+        Ref<Label> txtReward;
+        Ref<SceneObject> objSelect;
+    } settings;
+
+    void Init(double coinReward, bool isSelected) const;
+};
