@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/command_line.h"
+#include "engine/graphics/screen.h"
 #include "platform/online/desktop_device.h"
 #include "platform/openal_output.h"
 #include "platform/window.h"
@@ -15,7 +16,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kCannotRun = 1;
 constexpr int kBadArgument = 2;
 /// Holds the frame rate down on a display that does not wait for its refresh.
-constexpr std::chrono::microseconds kShortestFrame{1'000'000 / 165};
+constexpr int kHighestFrameRate = 165;
 constexpr double kMinimizedPollSeconds = 0.2;
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -23,6 +24,12 @@ volatile std::sig_atomic_t interrupted = 0;
 int Refuse(const std::string& reason, int status) {
     std::fprintf(stderr, "skyhop: %s\n", reason.c_str());
     return status;
+}
+
+/// A little short of the target's frame, so that waiting never costs a refresh of a display that runs at that rate.
+std::chrono::microseconds ShortestFrame() {
+    const int target = Screen::TargetFrameRate();
+    return std::chrono::microseconds(980'000 / (target > 0 ? target : kHighestFrameRate));
 }
 
 void Play(Engine& engine, Window& window) {
@@ -38,7 +45,7 @@ void Play(Engine& engine, Window& window) {
         }
         const Clock::time_point now = Clock::now();
         engine.RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count(), draw);
-        std::this_thread::sleep_until(now + kShortestFrame);
+        std::this_thread::sleep_until(now + ShortestFrame());
     }
 }
 

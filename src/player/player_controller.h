@@ -74,6 +74,7 @@ public:
     } settings;
 
     Signal<> onDead;
+    Signal<> onLanded;  ///< After a jump or a flight, along with the landing effect.
 
     PlayerController();
     ~PlayerController() override;
@@ -102,6 +103,8 @@ public:
     /// While the jetpack flies, this only chooses the state that follows the flight.
     void ChangeState(PlayerStateMachine& newState);
     void ChangeBeforeState();
+    /// Returns to the previous state, hides the jetpack and brings the jump button back.
+    void EndJetpackFlight();
 
     // Movement.
 

@@ -8,6 +8,7 @@ namespace {
 
 struct ScreenState {
     Vec2 size{1280, 720};
+    int targetFrameRate = 0;
 };
 
 }  // namespace
@@ -17,3 +18,6 @@ Vec2 Screen::Size() { return RunState<ScreenState>().size; }
 void Screen::SetSize(int width, int height) {
     RunState<ScreenState>().size = {std::max(width, 1), std::max(height, 1)};
 }
+
+int Screen::TargetFrameRate() { return RunState<ScreenState>().targetFrameRate; }
+void Screen::SetTargetFrameRate(int rate) { RunState<ScreenState>().targetFrameRate = rate; }

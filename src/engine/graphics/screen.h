@@ -11,4 +11,8 @@ inline int Height() { return static_cast<int>(Size().y); }
 /// Each side is at least one pixel.
 void SetSize(int width, int height);
 
+/// The frames a second that the host should not exceed; 0 leaves it to the display.
+int TargetFrameRate();
+void SetTargetFrameRate(int rate);
+
 }  // namespace Screen

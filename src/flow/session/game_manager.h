@@ -15,7 +15,7 @@ class PlayerController;
 }
 
 /// One play session of a map: its checkpoints and saved progress, its play time, and the helps that it sells.
-class GameManager final : public Component {
+class GameManager final : public Component, public SessionInfo {
 public:
     /// The advert popups.
     enum class TypePopup { Revive, CpBack, CpBackTele, CheckPoint, ReviveGuess };
@@ -47,17 +47,18 @@ public:
     float JetPackTime() const { return settings.jetPackTime; }
 
     ::GamePlayRoomMode GamePlayRoomMode() const { return settings.gamePlayRoomMode; }
+    ::GamePlayRoomMode RoomMode() const override { return GamePlayRoomMode(); }
     bool IsGuessRoom() const { return GamePlayRoomMode() == ::GamePlayRoomMode::Guess; }
     bool IsJumpEvolutionMode() const { return GamePlayRoomMode() == ::GamePlayRoomMode::JumpEvolution; }
     /// The scene under which progress is saved.
-    SceneType ProgressSceneType() const;
+    SceneType ProgressSceneType() const override;
     SceneType ProgressScene() const { return ProgressSceneType(); }
 
     /// False while the player is dead, and while a shop, the evolve screen or the end screen is open.
     bool IsPlaying() const { return _isPlaying; }
     void SetIsPlaying(bool playing) { _isPlaying = playing; }
     /// The furthest checkpoint of this run.
-    int CheckPointCurrent() const;
+    int CheckPointCurrent() const override;
     void SetCheckPointCurrent(int checkpoint);
     float TimePlayGame() const;
     void SetTimePlayGame(float seconds);
@@ -79,7 +80,7 @@ public:
 
     void LogDead();
     void Vibrate();
-    Routine RequestReview();
+    void RequestReview();
 
     // The bonus gift of the Vezo Dazuverar mode.
 
@@ -123,10 +124,15 @@ private:
 
     void SyncProgressScene();
     void NormalizeSavedProgress();
+    void AppendCheckPoints();
+    void MoveRespawnPoint(int level);
     void ApplyCheckpointSpawn(int level);
     void CountTowardReview();
     bool ShouldShowCheckPointPopup(int level) const;
     void TickBonusGiftTimer();
+    /// Runs the button's countdown, and then `onEnd`.
+    void CountDown(const Ref<ReloadButton>& button, float seconds, std::function<void()> onEnd = {});
+    void SetShield(bool on);
 
     std::vector<Ref<CheckPoint>> _listCheckPoints;
     bool _isPlaying = false;

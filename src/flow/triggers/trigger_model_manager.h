@@ -19,5 +19,5 @@ public:
 private:
     void OnCreate() override;
 
-    std::vector<Ref<SceneObject>> _listModels;
+    std::vector<Template> _listModels;
 };

@@ -9,5 +9,7 @@ namespace Mounts {
 SceneObject* FindWingMount(const SceneObject& body);
 /// An instance that sits exactly on the mount, at the template's own scale.
 SceneObject& Attach(const Template& item, SceneObject& mount);
+/// Destroys the instance, if there is one, and forgets it.
+void Remove(Ref<SceneObject>& instance);
 
 }  // namespace Mounts

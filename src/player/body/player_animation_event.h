@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+class PlayerSound;
+
 namespace Test {
 
 class PlayerController;
@@ -16,6 +18,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    PlayerSound* Sound() const;
 
     Ref<PlayerController> _player;
 };

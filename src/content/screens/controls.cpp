@@ -1,0 +1,167 @@
+#include "content/screens/controls.h"
+
+#include "content/screens/kit/kit.h"
+#include "data/session_info.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/joystick.h"
+#include "engine/input/key_actions.h"
+#include "player/controls/btn_high_speed.h"
+#include "player/controls/button_action_cooldown_display.h"
+#include "player/controls/control_hint.h"
+#include "player/controls/control_mixer.h"
+#include "player/controls/ui_canvas_controller_input.h"
+#include "player/controls/ui_variable_joystick.h"
+#include "player/controls/ui_virtual_look.h"
+#include "player/controls/ui_virual_buton_jetpack.h"
+
+namespace Screens {
+
+namespace {
+
+using namespace Kit;
+using Source = ControlMixer::Source;
+
+/// Below the buttons that stand in the world, so that those can be pressed through the look area.
+constexpr int kLookOrder = -10;
+constexpr float kLookDegreesPerPixel = 0.25f;
+constexpr float kSprintSeconds = 2.5f;
+
+/// What every control is built on and wired to.
+struct Board {
+    SceneObject& screen;
+    UICanvasControllerInput& output;
+    ControlMixer& mixer;
+    KeyActions& keys;
+};
+
+struct Hint {
+    ControlHint& hint;
+    SceneObject& bubble;
+};
+
+Hint AddHint(SceneObject& parent, std::string name, std::string_view text, const Placement& place) {
+    SceneObject& holder = Group(parent, std::move(name), place);
+    SceneObject& bubble = Pill(holder, "", text, Fill()).root;
+    Bob(bubble, 4);
+    return {holder.Add<ControlHint>(), bubble};
+}
+
+SceneObject& AddControlButton(SceneObject& parent, std::string name, const Placement& place, const Palette& palette) {
+    Button& button = PlateButton(parent, std::move(name), place, palette, kRound);
+    button.settings.silent = true;
+    return button.Object();
+}
+
+UIVirtualLook& AddLookArea(const Board& board, SceneObject& lookScreen) {
+    const auto [hint, bubble] = AddHint(board.screen, "LookHint", "Drag to look around", Right(330, 20, 250, 40));
+    SceneObject& area = Group(lookScreen, "Look");
+    area.Add<Image>({.pointerTarget = true});
+    auto& look = area.Add<UIVirtualLook>({.speedX = kLookDegreesPerPixel, .speedY = kLookDegreesPerPixel, .tutorial = bubble});
+    look.touchZoneOutputEvent.Connect(board.mixer, [&mixer = board.mixer, used = Ref(hint)](Vec2 degrees) {
+        if (degrees != Vec2(0)) used->MarkUsed();
+        mixer.Look(degrees);
+    });
+    return look;
+}
+
+void AddStick(const Board& board) {
+    SceneObject& area = Group(board.screen, "Stick", BottomLeft(156, 134, 312, 268));
+    area.Add<Image>({.pointerTarget = true});
+
+    Image& base = Box(area, Center(0, 0, 188, 188), kInk.WithAlpha(0.3f));
+    base.settings.boxes.push_back({.style = {.color = kWhite.WithAlpha(0.85f), .radius = kRound, .stroke = 4}});
+    for (const float degrees : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        const Vec3 place = Euler(0, 0, degrees) * kUp * 74.0f;
+        Image& chevron = Picture(base.Object(), "icons/chevron", Center(place.x, place.y, 24, 24));
+        chevron.SetAlpha(0.75f);
+        chevron.Object().SetLocalEuler({0, 0, degrees});
+    }
+    Image& knob = Plate(base.Object(), "_Knob", Center(0, 0, 82, 86), kPearl, kRound);
+    area.Add<Joystick>({.base = base.Object().Get<UiRect>(), .knob = knob.Object().Get<UiRect>(), .floating = true});
+
+    const auto [hint, bubble] = AddHint(board.screen, "MoveHint", "W A S D to move", BottomLeft(156, 256, 210, 40));
+    const auto from = [&mixer = board.mixer, used = Ref(hint)](Source source) {
+        return [&mixer, used, source](Vec2 direction) {
+            if (direction != Vec2(0)) used->MarkUsed();
+            mixer.Move(source, direction);
+        };
+    };
+    area.Add<UIVariableJoystick>({.tutotial = bubble}).touchZoneOutputEvent.Connect(board.mixer, from(Source::Touch));
+    board.keys.BindVector({.up = {"W", "Up"}, .down = {"S", "Down"}, .left = {"A", "Left"}, .right = {"D", "Right"}},
+                          from(Source::Keys));
+}
+
+SceneObject& AddJump(const Board& board, GamePlayRoomMode mode) {
+    SceneObject& group = Group(board.screen, "_Jump");
+    SceneObject& button = AddControlButton(group, "Jump", BottomRight(118, 116, 148, 156), kGreen);
+    Glyph(button, "icons/up", Center(0, 18, 78, 78), kGreen.ink);
+    Text(button, "JUMP", Center(0, -36, 100, 30), {.size = 22, .ink = kGreen.ink});
+
+    Ref<ButtonActionCooldownDisplay> airJumps;
+    if (mode == GamePlayRoomMode::JumpEvolution) {
+        airJumps = button.Add<ButtonActionCooldownDisplay>({.cooldownFill = RadialCover(button), .canvasInput = board.output});
+    }
+    ControlHint& hint = AddHint(group, "JumpHint", "Space to jump", BottomRight(118, 220, 190, 40)).hint;
+    const auto from = [&mixer = board.mixer, used = Ref(hint), airJumps](Source source) {
+        return [&mixer, used, airJumps, source](bool pressed) {
+            if (pressed) used->MarkUsed();
+            if (!airJumps) return mixer.Jump(source, pressed);
+            if (pressed) airJumps->OnClick();
+        };
+    };
+    button.Add<UIVirtualButtonBool>().buttonStateOutputEvent.Connect(board.mixer, from(Source::Touch));
+    board.keys.BindButton({"Space"}, from(Source::Keys));
+    return group;
+}
+
+void AddSprint(const Board& board) {
+    SceneObject& button = AddControlButton(board.screen, "Sprint", BottomRight(259, 77, 78, 82), kYellow);
+    Glyph(button, "icons/bolt", Center(0, 3, 50, 50), kYellow.ink);
+    auto& sprint = button.Add<BtnHighSpeed>({.imgCoolDown = RadialCover(button), .speedCoolDown = 1 / kSprintSeconds});
+
+    ControlHint& hint = AddHint(board.screen, "SprintHint", "Shift to sprint", BottomRight(402, 77, 190, 40)).hint;
+    sprint.buttonStateOutputEvent.Connect(board.mixer, [&mixer = board.mixer, used = Ref(hint)](bool sprinting) {
+        if (sprinting) used->MarkUsed();
+        mixer.Sprint(sprinting);
+    });
+    board.keys.BindButton({"Left Shift"}, sprint.Bind([&sprint](bool held) { sprint.SetKeyHeld(held); }));
+}
+
+SceneObject& AddJetpack(const Board& board) {
+    using Type = UIVirualButonJetpack::JetpackType;
+    SceneObject& group = Group(board.screen, "Jetpack").SetActive(false);
+    ControlHint& hint = AddHint(group, "JetpackHint", "Space up, C down", BottomRight(300, 196, 220, 40)).hint;
+    const auto from = [&mixer = board.mixer, used = Ref(hint)](Source source) {
+        return [&mixer, used, source](int direction) {
+            if (direction != 0 && used->IsActiveAndEnabled()) used->MarkUsed();
+            mixer.Jetpack(source, direction);
+        };
+    };
+    const auto add = [&](std::string name, std::string_view glyph, Type type, float height) {
+        SceneObject& button = AddControlButton(group, std::move(name), BottomRight(118, height, 108, 112), kBlue);
+        Glyph(button, glyph, Center(0, 3, 62, 62), kBlue.ink);
+        button.Add<UIVirualButonJetpack>({.jetpackType = type}).buttonOutputEvent.Connect(board.mixer, from(Source::Touch));
+    };
+    add("Up", "icons/up", Type::Up, 196);
+    add("Down", "icons/down", Type::Down, 76);
+    board.keys.BindAxis({"C"}, {"Space"}, from(Source::Keys));
+    return group;
+}
+
+}  // namespace
+
+Controls AddControls(Scene& scene, Test::PlayerInputManager& input, GamePlayRoomMode mode) {
+    SceneObject& root = scene.Add("_Controls");
+    auto& keys = root.Add<KeyActions>();
+    auto& output = root.Add<UICanvasControllerInput>({.inputs = input});
+    auto& mixer = root.Add<ControlMixer>({.output = output, .keys = keys});
+    SceneObject& lookScreen = Canvas::AddScreen(root, "View", kLookOrder);
+    const Board board{Canvas::AddScreen(root, "Controls"), output, mixer, keys};
+
+    UIVirtualLook& look = AddLookArea(board, lookScreen);
+    AddStick(board);
+    AddSprint(board);
+    return {.root = root, .jump = AddJump(board, mode), .jetpack = AddJetpack(board), .look = look};
+}
+
+}  // namespace Screens

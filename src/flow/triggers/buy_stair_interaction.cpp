@@ -1,0 +1,19 @@
+#include "flow/triggers/buy_stair_interaction.h"
+
+#include "data/catalogues/stair_so.h"
+#include "engine/canvas/button.h"
+
+void BuyStairInteraction::OnCreate() {
+    CheckBuyStair();
+    settings.btnBuy->clicked.Connect(*this, &BuyStairInteraction::BuyStair);
+}
+
+void BuyStairInteraction::CheckBuyStair() {
+    const bool bought = StairConfig().IsBuy();
+    settings.stairModel->SetActive(bought);
+    if (bought) Object().SetActive(false);
+}
+
+void BuyStairInteraction::BuyStair() {
+    // TODO(pets): GuiManager::Instance().settings.shopStairPanel->ShowPopupBuyStair(*this);
+}

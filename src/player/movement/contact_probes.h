@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace Test {
+
+class PlayerController;
+
+/// The per-frame checks of what the character touches, and what follows from them.
+class ContactProbes {
+public:
+    explicit ContactProbes(PlayerController& player) : _player(player) {}
+
+    void CheckGround();
+    void CheckHead();
+    void CheckLadder();
+    void CheckSlide();
+    /// Offers the jetpack during a long fall, and the way back after a very long one.
+    void WatchFall();
+
+private:
+    Vec3 AboveFeet(float height) const;
+
+    PlayerController& _player;
+};
+
+}  // namespace Test

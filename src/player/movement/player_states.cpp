@@ -1,0 +1,105 @@
+#include "player/movement/player_states.h"
+
+#include "engine/physics/character_controller.h"
+#include "flow/session/game_manager.h"
+#include "player/body/anim_state.h"
+#include "player/movement/contact_probes.h"
+#include "player/movement/locomotion.h"
+#include "player/player_controller.h"
+#include "player/player_input_manager.h"
+#include "services/backend_util.h"
+
+namespace Test {
+
+namespace {
+
+/// The vertical velocity with which the character enters and leaves the wind.
+constexpr float kWindSinkSpeed = -2;
+
+}  // namespace
+
+PlayerStateMachine::PlayerStateMachine(PlayerController& player, AnimState* animState)
+    : _player(player), _animState(animState) {}
+
+void PlayerStateMachine::OnEnter() { Log::Info("OnEnter"); }
+void PlayerStateMachine::OnExit() { Log::Info("OnExit"); }
+void PlayerStateMachine::SetAnim(AnimState* animState) { _animState = animState; }
+
+void PlayerStateMachine::Animate(PlayerAnimState state) const {
+    if (_animState) _animState->SetState(state);
+}
+
+void OnGroundState::OnEnter() { Animate(PlayerAnimState::Idle); }
+
+void OnGroundState::OnUpdate() {
+    ContactProbes& probes = _player.Probes();
+    probes.WatchFall();
+    probes.CheckHead();
+    probes.CheckLadder();
+    probes.CheckGround();
+    probes.CheckSlide();
+}
+
+void OnGroundState::OnFixUpdate() {
+    _player.Mover().JumpAndGravity();
+    _player.Mover().Walk();
+}
+
+void OnLadderState::OnEnter() { Animate(PlayerAnimState::Lader); }
+
+void OnLadderState::OnUpdate() {
+    _player.Probes().CheckLadder();
+    _player.Probes().CheckGround();
+}
+
+void OnLadderState::OnFixUpdate() {
+    _player.Mover().JumpAndGravity();
+    if (_player.IsIn<OnLadderState>()) _player.Mover().Climb();
+}
+
+void OnWindState::OnEnter() {
+    Animate(PlayerAnimState::Fly);
+    _player.SetCanJump(false);
+    _player.SetVerticalVelocity(kWindSinkSpeed);
+}
+
+void OnWindState::OnFixUpdate() { _player.Mover().FlyInWind(); }
+void OnWindState::OnExit() { _player.SetVerticalVelocity(kWindSinkSpeed); }
+
+void OnSlideState::SetSlide(SceneObject& slope) { _slidePlatform = slope; }
+void OnSlideState::OnUpdate() { _player.Probes().CheckSlide(); }
+void OnSlideState::OnExit() { Animate(PlayerAnimState::Idle); }
+
+void OnSlideState::OnFixUpdate() {
+    Animate(PlayerAnimState::Slide);
+    if (_slidePlatform) _player.Controller().Move(_slidePlatform->Forward() * _player.SlideSpeed() * Time::kFixedStep);
+}
+
+void OnJetPackState::OnEnter() { Animate(PlayerAnimState::Jetpack); }
+void OnJetPackState::OnFixUpdate() { _player.Mover().FlyJetpack(); }
+void OnJetPackState::OnExit() { _player.PlayerInput().jetpack = 0; }
+
+void OnJetPackState::OnUpdate() {
+    const GameManager* session = GameManager::Instance();
+    if (BackendUtil::Instance().IsABJetpack() || !session || !session->IsPlaying()) return;
+    if (timeJetpack > 0) {
+        timeJetpack -= Time::Delta();
+        return;
+    }
+    _player.EndJetpackFlight();
+}
+
+void OnAttackState::OnEnter() { Animate(PlayerAnimState::Attack); }
+
+PlayerStates::PlayerStates(PlayerController& player)
+    : ground(player, nullptr), ladder(player, nullptr), attack(player, nullptr), wind(player, nullptr),
+      jetPack(player, nullptr), slide(player, nullptr) {}
+
+void PlayerStates::SetAnim(AnimState* animState) {
+    for (PlayerStateMachine* state :
+         std::initializer_list<PlayerStateMachine*>{&ground, &ladder, &attack, &wind, &jetPack, &slide}) {
+        state->SetAnim(animState);
+    }
+}
+
+}  // namespace Test
