@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "course/platforms/moving_platform.h"
 #include "data/data_manager.h"
+#include "data/session_info.h"
 #include "engine/graphics/effects/particle_effect.h"
 #include "engine/physics/character_controller.h"
-#include "data/session_info.h"
-#include "course/platforms/moving_platform.h"
 #include "flow/pickups/jump_evo_loot_mult.h"
 #include "player/body/anim_state.h"
 #include "player/body/model_manager.h"
@@ -35,8 +35,14 @@ namespace {
 
 struct PlayerController::Parts {
     explicit Parts(PlayerController& player)
-        : locomotion(player), probes(player), jumps(player.settings.jumpEvolution), runEffects(player), body(player),
-          outfit(player), life(player), camera(player) {}
+        : locomotion(player),
+          probes(player),
+          jumps(player.settings.jumpEvolution),
+          runEffects(player),
+          body(player),
+          outfit(player),
+          life(player),
+          camera(player) {}
 
     Ref<CharacterController> controller;
     Ref<PlayerInputManager> input;
@@ -177,8 +183,12 @@ int PlayerController::JumpCount() const { return Jumps().Count(); }
 void PlayerController::SetJumpCount(int count) { Jumps().SetCount(count); }
 int PlayerController::AirJumpsRemaining() const { return Jumps().Remaining(); }
 float PlayerController::GetSelectedShoeJumpPowerMult() const { return JumpEvoLootMult::GetEquippedShoeJumpPowerMult(); }
-float PlayerController::GetCurrentEvoPetJumpPowerMult() const { return JumpEvoLootMult::GetEquippedEvoPetJumpPowerMult(); }
-void PlayerController::ActivateJumpPowerGainDoubleBooster(float durationSeconds) { Jumps().DoubleGainFor(durationSeconds); }
+float PlayerController::GetCurrentEvoPetJumpPowerMult() const {
+    return JumpEvoLootMult::GetEquippedEvoPetJumpPowerMult();
+}
+void PlayerController::ActivateJumpPowerGainDoubleBooster(float durationSeconds) {
+    Jumps().DoubleGainFor(durationSeconds);
+}
 void PlayerController::ResetJumpHeightMultAddCurrentToZero() { Jumps().ResetPower(); }
 void PlayerController::ResetJumpUpgradeLevelAfterEvolve() { Jumps().ResetCount(); }
 

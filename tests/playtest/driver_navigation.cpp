@@ -1,5 +1,7 @@
 // How the driver gets about.
 #include "engine/scene/scene.h"
+#include "flow/session/game_manager.h"
+#include "player/player_controller.h"
 #include "playtest/game_driver.h"
 
 void GameDriver::Open(std::string_view map) {
@@ -8,7 +10,9 @@ void GameDriver::Open(std::string_view map) {
     Wait(0.1);
 }
 
-void GameDriver::Place(Vec3 /*position*/) {
-    // TODO(player): put the player there.
-    throw DriverError("there is no player here");
+void GameDriver::Place(Vec3 position) {
+    const GameManager* session = GameManager::Instance();
+    if (!session) throw DriverError("there is no player here");
+    session->Player()->Object().SetPosition(position).SkipInterpolation();
+    session->Player()->SetVerticalVelocity(0);
 }

@@ -1,9 +1,13 @@
 // What the driver tells about the game.
 #include "content/adverts/house_ad_network.h"
+#include "data/saves/pref.h"
 #include "engine/core/type_name.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
+#include "flow/session/game_manager.h"
+#include "player/body/anim_state.h"
+#include "player/player_controller.h"
 #include "playtest/game_driver.h"
 
 namespace {
@@ -17,6 +21,13 @@ Json Describe(const Pressable& button) {
     const Json::Array fromTopLeft{RoundToInt(rect.min.x), RoundToInt(Screen::Size().y - rect.Max().y),
                                   RoundToInt(rect.size.x), RoundToInt(rect.size.y)};
     return Json::Object{{"name", button.name}, {"rect", fromTopLeft}};
+}
+
+Json Describe(const Test::PlayerController& player) {
+    return Json::Object{{"position", Describe(player.Object().Position())},
+                        {"state", std::string(player.CurrentStateMachine().Name())},
+                        {"animation", player.Anim() ? Json(std::string(NameOf(player.Anim()->State()))) : Json()},
+                        {"grounded", player.IsGrounded()}};
 }
 
 int CountBelow(const SceneObject& parent) {
@@ -39,7 +50,11 @@ Json GameDriver::State() const {
                               {"playing", false},     {"advert", advert ? Json(*advert) : Json()},
                               {"errors", _errors},    {"checkpoint", 0},
                               {"checkpoints", 0},     {"player", Json()}};
-    // TODO(player): playing, checkpoint, checkpoints and player.
+    if (const GameManager* session = GameManager::Instance()) {
+        state.Set("playing", session->IsPlaying()).Set("player", Describe(*session->Player()));
+        state.Set("checkpoint", Pref::CheckPoint())
+            .Set("checkpoints", static_cast<int>(session->ListCheckPoints().size()));
+    }
 
     Json::Array buttons;
     for (const Pressable& button : Buttons()) buttons.push_back(Describe(button));

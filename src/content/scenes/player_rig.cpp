@@ -65,7 +65,8 @@ public:
 
 private:
     void OnFrame() override {
-        const bool roars = settings.player->IsIn<Test::OnJetPackState>() && !settings.player->IsDie() && Time::Scale() > 0;
+        const bool roars =
+            settings.player->IsIn<Test::OnJetPackState>() && !settings.player->IsDie() && Time::Scale() > 0;
         if (roars != settings.source->IsPlaying()) roars ? settings.source->Play() : settings.source->Stop();
     }
 };

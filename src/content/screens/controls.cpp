@@ -56,7 +56,8 @@ UIVirtualLook& AddLookArea(const Board& board, SceneObject& lookScreen) {
     const auto [hint, bubble] = AddHint(board.screen, "LookHint", "Drag to look around", Right(330, 20, 250, 40));
     SceneObject& area = Group(lookScreen, "Look");
     area.Add<Image>({.pointerTarget = true});
-    auto& look = area.Add<UIVirtualLook>({.speedX = kLookDegreesPerPixel, .speedY = kLookDegreesPerPixel, .tutorial = bubble});
+    auto& look =
+        area.Add<UIVirtualLook>({.speedX = kLookDegreesPerPixel, .speedY = kLookDegreesPerPixel, .tutorial = bubble});
     look.touchZoneOutputEvent.Connect(board.mixer, [&mixer = board.mixer, used = Ref(hint)](Vec2 degrees) {
         if (degrees != Vec2(0)) used->MarkUsed();
         mixer.Look(degrees);
@@ -99,7 +100,8 @@ SceneObject& AddJump(const Board& board, GamePlayRoomMode mode) {
 
     Ref<ButtonActionCooldownDisplay> airJumps;
     if (mode == GamePlayRoomMode::JumpEvolution) {
-        airJumps = button.Add<ButtonActionCooldownDisplay>({.cooldownFill = RadialCover(button), .canvasInput = board.output});
+        airJumps =
+            button.Add<ButtonActionCooldownDisplay>({.cooldownFill = RadialCover(button), .canvasInput = board.output});
     }
     ControlHint& hint = AddHint(group, "JumpHint", "Space to jump", BottomRight(118, 220, 190, 40)).hint;
     const auto from = [&mixer = board.mixer, used = Ref(hint), airJumps](Source source) {
@@ -140,7 +142,8 @@ SceneObject& AddJetpack(const Board& board) {
     const auto add = [&](std::string name, std::string_view glyph, Type type, float height) {
         SceneObject& button = AddControlButton(group, std::move(name), BottomRight(118, height, 108, 112), kBlue);
         Glyph(button, glyph, Center(0, 3, 62, 62), kBlue.ink);
-        button.Add<UIVirualButonJetpack>({.jetpackType = type}).buttonOutputEvent.Connect(board.mixer, from(Source::Touch));
+        button.Add<UIVirualButonJetpack>({.jetpackType = type})
+            .buttonOutputEvent.Connect(board.mixer, from(Source::Touch));
     };
     add("Up", "icons/up", Type::Up, 196);
     add("Down", "icons/down", Type::Down, 76);

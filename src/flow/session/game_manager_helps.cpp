@@ -84,7 +84,9 @@ void GameManager::ForceJetpack() {
 
 void GameManager::ForceBeforeJetpack() { settings.player->EndJetpackFlight(); }
 
-void GameManager::ButtonChange() { settings.player->IsIn<Test::OnJetPackState>() ? ForceBeforeJetpack() : ForceJetpack(); }
+void GameManager::ButtonChange() {
+    settings.player->IsIn<Test::OnJetPackState>() ? ForceBeforeJetpack() : ForceJetpack();
+}
 
 // The shield, the high jump and the jump-power doubler.
 
@@ -115,7 +117,8 @@ void GameManager::BtnHighJump() {
 void GameManager::BtnEvoJumpPowerDouble() {
     if (!IsJumpEvolutionMode() || !settings.player || settings.player->IsDie()) return;
     if (TryConsumeBoosterEvoJumpPowerDoubleFreeUse()) return GrantEvoJumpPowerDoubleAfterReward();
-    Adverts::Rewarded(*this, Placements::btn_booster_evo_jump_power_x2, [this] { GrantEvoJumpPowerDoubleAfterReward(); });
+    Adverts::Rewarded(*this, Placements::btn_booster_evo_jump_power_x2,
+                      [this] { GrantEvoJumpPowerDoubleAfterReward(); });
 }
 
 void GameManager::GrantEvoJumpPowerDoubleAfterReward() {
@@ -163,5 +166,6 @@ void GameManager::BtnTeleport(SceneObject& go) {
         Hide(popup);
     };
     const bool afterDeath = _typePopupAds == TypePopup::CpBackTele;
-    Adverts::Rewarded(*this, afterDeath ? Placements::popup_backCp_Die : Placements::popup_backCp_get, teleport, unpause);
+    Adverts::Rewarded(*this, afterDeath ? Placements::popup_backCp_Die : Placements::popup_backCp_get, teleport,
+                      unpause);
 }

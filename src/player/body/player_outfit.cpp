@@ -1,8 +1,8 @@
 #include "player/body/player_outfit.h"
 
 #include "data/data_manager.h"
-#include "data/saves/pref.h"
 #include "data/item_events.h"
+#include "data/saves/pref.h"
 #include "player/body/model_manager.h"
 #include "player/body/mounts.h"
 #include "player/body/pet_model_manager.h"

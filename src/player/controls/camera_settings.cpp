@@ -4,7 +4,9 @@
 #include "engine/graphics/follow_camera.h"
 #include "player/controls/look_settings.h"
 
-SceneObject* CameraSettings::TouchCamera() const { return settings.touchCamera ? &settings.touchCamera->Object() : nullptr; }
+SceneObject* CameraSettings::TouchCamera() const {
+    return settings.touchCamera ? &settings.touchCamera->Object() : nullptr;
+}
 
 void CameraSettings::OnFirstFrame() {
     LookSettings::LoadOrStoreFieldOfView(*settings.virtualCamera);

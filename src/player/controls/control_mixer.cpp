@@ -6,7 +6,9 @@
 #include "player/player_camera.h"
 #include "player/player_controller.h"
 
-void ControlMixer::Move(Source source, Vec2 direction) { settings.output->VirtualMoveInput(_move.Set(source, direction)); }
+void ControlMixer::Move(Source source, Vec2 direction) {
+    settings.output->VirtualMoveInput(_move.Set(source, direction));
+}
 
 void ControlMixer::Jump(Source source, bool pressed) {
     const bool held = _jump.Set(source, pressed);

@@ -12,7 +12,7 @@ public:
     struct Settings {
         float speedX = 1;  ///< Degrees a pixel.
         float speedY = 1;
-        float dragTimeout = 0.1f;  ///< Seconds after which a resting finger reports zero.
+        float dragTimeout = 0.1f;   ///< Seconds after which a resting finger reports zero.
         Ref<SceneObject> tutorial;  ///< A hint, shown until the first touch.
     } settings;
 

@@ -1,10 +1,10 @@
 #include "player/jump/jump_progress.h"
 
+#include "data/counter_events.h"
 #include "data/data_manager.h"
+#include "data/saves/pref.h"
 #include "flow/pickups/collect_in_map_fly_targets.h"
 #include "flow/pickups/jump_evo_loot_mult.h"
-#include "data/saves/pref.h"
-#include "data/counter_events.h"
 #include "player/player_controller.h"
 
 namespace Test {

@@ -95,7 +95,8 @@ void PlayerLife::Respawn(const SceneObject& spawnPos) {
     _player.Body().ApplySavedChoice();
 
     _player.Controller().SetEnabled(false);
-    for (SceneObject* object : {&_player.Object(), &_player.ModelParentObject()}) object->SetRotation(spawnPos.Rotation());
+    for (SceneObject* object : {&_player.Object(), &_player.ModelParentObject()})
+        object->SetRotation(spawnPos.Rotation());
     _player.Object().SetPosition(spawnPos.Position()).SkipInterpolation();
 
     PlayerMotion& motion = _player.Motion();

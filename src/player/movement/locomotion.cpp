@@ -65,7 +65,8 @@ void Locomotion::JumpOffLadder() {
     LeavePlatform();
     motion.isLadder = false;
     motion.ladderGrabCooldown = Tuning().ladderGrabCooldownTime;
-    motion.ladderKnockVelocity = -Normalized(Flat(_player.ModelParentObject().Forward())) * Tuning().ladderJumpKnockback;
+    motion.ladderKnockVelocity =
+        -Normalized(Flat(_player.ModelParentObject().Forward())) * Tuning().ladderJumpKnockback;
     motion.timeFallDelta = 0;
     _player.ChangeState(_player.States().ground);
     Hop(Tuning().jumpHeightLadder);

@@ -92,8 +92,12 @@ void OnJetPackState::OnUpdate() {
 void OnAttackState::OnEnter() { Animate(PlayerAnimState::Attack); }
 
 PlayerStates::PlayerStates(PlayerController& player)
-    : ground(player, nullptr), ladder(player, nullptr), attack(player, nullptr), wind(player, nullptr),
-      jetPack(player, nullptr), slide(player, nullptr) {}
+    : ground(player, nullptr),
+      ladder(player, nullptr),
+      attack(player, nullptr),
+      wind(player, nullptr),
+      jetPack(player, nullptr),
+      slide(player, nullptr) {}
 
 void PlayerStates::SetAnim(AnimState* animState) {
     for (PlayerStateMachine* state :
