@@ -2,6 +2,7 @@
 
 #include "content/models/effects.h"
 #include "content/scenes/player_rig.h"
+#include "content/screens/map_screens.h"
 #include "content/sounds/sounds.h"
 #include "data/data_manager.h"
 #include "engine/graphics/effects/particle_effect.h"
@@ -22,6 +23,7 @@ void AddModeExtras(MapScene& map) {
 /// What every map has besides its core, in waking order.
 constexpr void (*kFeatures[])(MapScene&) = {
     AddMusic,
+    Screens::AddMapScreens,
     AddModeExtras,
 };
 

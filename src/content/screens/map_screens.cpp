@@ -1,5 +1,6 @@
 #include "content/screens/map_screens.h"
 
+#include "content/scenes/map_scene.h"
 #include "content/screens/hud/hud.h"
 #include "content/screens/kit/kit.h"
 #include "content/screens/popups/course_popups.h"
@@ -14,17 +15,23 @@ constexpr int kAboveControls = 10;
 
 }  // namespace
 
-MapScreens AddMapScreens(SceneObject& parent, GameManager& session) {
-    SceneObject& canvas = Canvas::AddScreen(parent, "Screens", kAboveControls);
+void AddMapScreens(MapScene& map) {
+    SceneObject& canvas = Canvas::AddScreen(map.scene.Root(), "Screens", kAboveControls);
     MapScreens screens{
-        .session = session,
+        .map = map,
+        .session = map.session,
         .gui = canvas.Add<GuiManager>(),
         .hud = Kit::Group(canvas, "Hud"),
         .pages = Kit::Group(canvas, "_Pages"),
         .popups = Kit::Group(canvas, "_Popups"),
         .effects = Kit::Group(canvas, "_Effects"),
     };
-    screens.gui.settings.gameplayGUI = screens.hud;
+    map.gui = screens.gui;
+    GuiManager::Settings& hub = screens.gui.settings;
+    hub.gameplayGUI = screens.hud;
+    hub.controller = map.controls.root;
+    hub.btnJump = map.controls.jump;
+    hub.btnJetPack = map.controls.jetpack;
 
     // Each line adds one feature: its screen, and the button that opens it. Later ones lie on top.
     AddHud(screens);
@@ -32,7 +39,6 @@ MapScreens AddMapScreens(SceneObject& parent, GameManager& session) {
     AddCoursePopups(screens);
 
     AddNotices(canvas, screens.gui);
-    return screens;
 }
 
 }  // namespace Screens

@@ -5,12 +5,13 @@
 class GameManager;
 class GuiManager;
 class SceneObject;
-class Slider;
+struct MapScene;
 
 namespace Screens {
 
 /// The screens of a map, and the places in them where further buttons and screens go.
 struct MapScreens {
+    MapScene& map;
     GameManager& session;
     GuiManager& gui;
 
@@ -29,17 +30,12 @@ struct MapScreens {
     Ref<SceneObject> coinCounter;
     Ref<SceneObject> diamondCounter;
     Ref<SceneObject> cupCounter;  ///< Only in the jump-evolution mode.
-
-    // In the settings, for the controls to give meaning to.
-    Ref<Slider> lookSpeedSlider;
-    Ref<Slider> lookViewSlider;
 };
 
 inline constexpr float kTileWidth = 80;
 inline constexpr float kTileHeight = 84;
 
-/// Adds the hub and every screen of a map. The session must have its mode and its player; it receives the boosters'
-/// countdowns, and the player its health bar.
-MapScreens AddMapScreens(SceneObject& parent, GameManager& session);
+/// Adds the hub and every screen of a map, and wires them to its session, player, controls and finish.
+void AddMapScreens(MapScene& map);
 
 }  // namespace Screens

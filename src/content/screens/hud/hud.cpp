@@ -1,5 +1,6 @@
 #include "content/screens/hud/hud.h"
 
+#include "content/scenes/map_scene.h"
 #include "content/screens/hud/counters.h"
 #include "content/screens/kit/kit.h"
 #include "flow/session/game_manager.h"
@@ -51,7 +52,7 @@ void AddTimeAndHealth(MapScreens& screens) {
     Picture(health, "icons/heart", Left(19, 0, 24, 24)).SetColor(0xFF6B7D);
     Image& fill = Bar(health, "Health", Fill(39, 8, 12, 8), kRed).fill;
     fill.SetFillAmount(1);
-    if (Test::PlayerController* player = screens.session.Player()) player->settings.hpFill = fill;
+    screens.map.player.settings.hpFill = fill;
 }
 
 struct BoosterParts {
@@ -99,7 +100,7 @@ void AddBoosters(MapScreens& screens) {
 }
 
 void AddJetpackSwitch(MapScreens& screens) {
-    Button& change = RoundButton(screens.hud, "ChangeJetpack", "icons/swap", BottomRight(262, 236, 64, 68), kPurple);
+    Button& change = RoundButton(screens.hud, "ChangeJetpack", "icons/swap", BottomRight(250, 256, 64, 68), kPurple);
     change.clicked.Connect(change.Object().Add<ButtonChangeJetpack>(), &ButtonChangeJetpack::OnClick);
     screens.gui.settings.btnChange = change.Object().SetActive(false);
 }

@@ -1,7 +1,6 @@
 #include "content/screens/kit/motion.h"
 
-#include "engine/canvas/canvas_tweens.h"
-#include "engine/canvas/ui_rect.h"
+#include "framework/motion/looping_anims.h"
 
 namespace Kit {
 namespace {
@@ -33,26 +32,15 @@ void PopIn(SceneObject& object, float delay) {
 }
 
 void Pulse(SceneObject& object, float scale, float seconds) {
-    Animate(object, [=, &object] {
-        object.SetLocalScale(1);
-        return Tweens::Scale(object, scale, seconds).SetEase(Ease::InOutSine).SetLoops(kLoopForever, LoopType::Yoyo);
-    });
+    object.Add<UIScaleInOut>({.impact = 1 - scale, .duration = seconds});
 }
 
 void Bob(SceneObject& object, float distance, float seconds) {
-    UiRect& rect = object.Require<UiRect>();
-    Animate(object, [=, &rect, rest = rect.AnchoredPosition()] {
-        rect.SetAnchoredPosition(rest - Vec2(0, distance / 2));
-        return Tweens::AnchoredMove(rect, rest + Vec2(0, distance / 2), seconds)
-            .SetEase(Ease::InOutSine)
-            .SetLoops(kLoopForever, LoopType::Yoyo);
-    });
+    object.Add<UpDownAnimation>({.distance = distance / 2, .timeDo = seconds});
 }
 
 void Spin(SceneObject& object, float secondsPerTurn) {
-    Animate(object, [=, &object] {
-        return Tweens::LocalRotateBy(object, {0, 0, -360}, secondsPerTurn).SetEase(Ease::Linear).SetLoops(kLoopForever);
-    });
+    object.Add<QorExtension::UI::Animation::RotateAnim>({.targetRotate = {0, 0, -360}, .time = secondsPerTurn});
 }
 
 }  // namespace Kit

@@ -2,7 +2,7 @@
 
 #include "engine/tween/tween.h"
 
-/// Motion in real time, from the start each time the object is switched on.
+/// Motion in real time, so that it goes on while the game is paused.
 namespace Kit {
 
 /// Plays the tween that `start` makes, for as long as the object is on.

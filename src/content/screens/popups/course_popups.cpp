@@ -1,9 +1,11 @@
 #include "content/screens/popups/course_popups.h"
 
+#include "content/scenes/map_scene.h"
 #include "content/screens/kit/kit.h"
 #include "content/screens/popups/offer_popup.h"
 #include "data/catalogues/model_so.h"
 #include "flow/session/game_manager.h"
+#include "flow/triggers/box_event_trigger.h"
 #include "ui/gui_manager.h"
 #include "ui/hub_relays.h"
 #include "ui/popups/check_point_gui.h"
@@ -128,6 +130,8 @@ void AddCoursePopups(MapScreens& screens) {
     hub.reviveGuessGUI = AddGuessRevive(screens);
     hub.cpBackTeleGUI = AddTeleportBack(screens);
     hub.endGUI = AddEnd(screens);
+    if (BoxEventTrigger* finish = screens.map.course.finish.Get())
+        finish->event.Connect(screens.gui, &GuiManager::ShowEndGUI);
 }
 
 }  // namespace Screens

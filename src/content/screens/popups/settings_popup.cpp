@@ -1,6 +1,8 @@
 #include "content/screens/popups/settings_popup.h"
 
+#include "content/scenes/map_scene.h"
 #include "content/screens/kit/kit.h"
+#include "player/controls/look_sliders.h"
 #include "services/mrec_views.h"
 #include "ui/settings/setting_gui.h"
 #include "ui/settings/sound_btn.h"
@@ -12,6 +14,8 @@ using namespace Kit;
 
 constexpr float kRowWidth = 500;
 constexpr float kRowHeight = 76;
+/// Degrees a pixel to either side: less than the speed itself, so that it never turns negative.
+constexpr float kLookSpeedRange = 0.2f;
 
 SceneObject& AddRow(SceneObject& list, std::string_view glyph, std::string_view caption, const Palette& palette) {
     SceneObject& row = Group(list, "_Setting", Sized(kRowWidth, kRowHeight));
@@ -55,8 +59,11 @@ void AddSettings(SceneObject& bar, SceneObject& layer) { AddPopup(bar, layer, 3)
 
 void AddMapSettings(MapScreens& screens) {
     SceneObject& list = AddPopup(screens.hud, screens.pages, 5);
-    screens.lookSpeedSlider = AddSlider(list, "LookSpeed", "icons/turn", "Look speed");
-    screens.lookViewSlider = AddSlider(list, "LookView", "icons/eye", "View");
+    Slider& speed = AddSlider(list, "LookSpeed", "icons/turn", "Look speed");
+    speed.Object().Add<LookSpeedSlider>(
+        {.fill = speed.settings.fill, .valueChange = kLookSpeedRange, .uiVirtualLook = screens.map.controls.look});
+    Slider& view = AddSlider(list, "LookView", "icons/eye", "View");
+    view.Object().Add<LookViewSlider>({.fill = view.settings.fill, .camera = screens.map.followCamera});
 }
 
 }  // namespace Screens
