@@ -1,0 +1,145 @@
+#include "content/sounds/sounds.h"
+
+#include "content/sounds/synth.h"
+#include "data/audio/audio_system.h"
+#include "data/catalogues/catalogues.h"
+#include "data/catalogues/sound_so.h"
+#include "engine/audio/audio.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/background.h"
+#include "platform/openal_output.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr int kRate = AudioClip::kSampleRate;
+
+/// The amplitude of one frequency in the samples.
+float LevelAt(std::span<const float> samples, float hz) {
+    glm::dvec2 sum{0};
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double angle = 2.0 * kPi * hz * i / kRate;
+        sum += glm::dvec2(std::cos(angle), std::sin(angle)) * static_cast<double>(samples[i]);
+    }
+    return static_cast<float>(2 * glm::length(sum) / samples.size());
+}
+
+float PeakOf(std::span<const float> samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+class SoundsTest : public EngineTest {
+protected:
+    SoundsTest() {
+        RegisterCatalogues();
+        Sounds::Register();
+    }
+};
+
+TEST_F(SoundsTest, EveryClipIsAudibleUnclippedAndJoinsItsEndToItsBeginningWithoutAClick) {
+    for (const auto& [path, entry] : RunState<Resources::Shelf<AudioClip>>().entries) {
+        const std::vector<float>& samples = *Sounds::Clip(path).Render();
+        double energy = 0;
+        double roughness = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i) {
+            energy += samples[i] * samples[i];
+            roughness += std::pow(samples[i] - samples[i - 1], 2);
+        }
+        EXPECT_GT(std::sqrt(energy / samples.size()), 0.015) << path;
+        EXPECT_LT(PeakOf(samples), 0.8f) << path;
+        EXPECT_LT(std::abs(samples.back() - samples.front()), 4 * std::sqrt(roughness / samples.size())) << path;
+    }
+    for (const SoundData& sound : Resources::Find<SoundSO>(SoundSO::kResource)->listSoundData) {
+        EXPECT_TRUE(sound.clip) << sound.clip.path;
+    }
+}
+
+TEST(SynthTest, TonesAndStrikesAreInTune) {
+    std::vector<float> samples(kRate);
+    Sounds::Synth synth(samples, Sounds::Synth::Ending::FadeOut);
+    synth.Add(Sounds::Tone{.seconds = 1, .hz = Sounds::NoteHz(57)});
+    synth.Add(Sounds::Strike{.hz = Sounds::NoteHz(84), .decay = 1});
+    for (const float hz : {220.0f, 1046.5f}) EXPECT_GT(LevelAt(samples, hz), 8 * LevelAt(samples, hz * 1.01f)) << hz;
+}
+
+/// Listens to the game through the loopback device.
+class HearingTest : public SoundsTest {
+protected:
+    void SetUp() override {
+        output = OpenAlOutput::OpenLoopback();
+        ASSERT_TRUE(output);
+        engine->Provide<AudioOutput>(output);
+    }
+
+    static AudioClip Hum(float hz) {
+        return AudioClip("Hum", 1, [hz](std::span<float> samples) {
+            for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.3f * std::sin(2 * kPi * hz * i / kRate);
+        });
+    }
+    /// A tenth of a second, once changes have settled.
+    std::vector<float> Listen() {
+        if (!engine->IsPaused()) RunFrames(2);
+        std::vector<float> samples(kRate / 10);
+        for (int pass = 0; pass < 2; ++pass) output->Capture(samples);
+        return samples;
+    }
+
+    std::shared_ptr<OpenAlOutput> output;
+};
+
+TEST_F(HearingTest, EachSwitchSilencesItsOwnGroupOnly) {
+    AudioSystem& system = AudioSystem::Instance();
+    system.PlaySound(Hum(300), AudioSystem::AudioMixerGroupType::BG, 1, true, 1);
+    system.PlaySound(Hum(500), AudioSystem::AudioMixerGroupType::SFX, 1, true, 2);
+    AddObject().Add<AudioSource>({.clip = Hum(700), .volume = 0.5f, .loop = true, .playOnEnable = true});
+    const float full = LevelAt(Listen(), 1000);
+    ASSERT_GT(full, 0.1f);
+    EXPECT_FALSE(Audio::IsMuted());
+
+    for (const auto& [music, effects] : {std::pair{false, true}, {true, false}, {false, false}, {true, true}}) {
+        system.CanPlayBGMusic(music);
+        system.CanPlaySFX(effects);
+        const std::vector<float> heard = Listen();
+        EXPECT_NEAR(LevelAt(heard, 300) / full, music ? 0.3f : 0, 0.01f);
+        EXPECT_NEAR(LevelAt(heard, 1000) / full, effects ? 1 : 0, 0.01f);
+        EXPECT_NEAR(LevelAt(heard, 700) / full, effects ? 0.5f : 0, 0.01f);
+    }
+}
+
+TEST_F(HearingTest, ASourceWithARangeFadesWithItsDistanceFromTheCamera) {
+    SceneObject& camera = AddObject("Camera");
+    camera.Add<Camera>();
+    AddObject().Add<AudioSource>({.clip = Hum(500), .loop = true, .playOnEnable = true, .range = 30});
+    const float near = PeakOf(Listen());
+    camera.SetPosition({20, 0, 0});
+    EXPECT_NEAR(PeakOf(Listen()) / near, 0.25f, 0.02f);
+    camera.SetPosition({31, 0, 0});
+    EXPECT_EQ(PeakOf(Listen()), 0);
+}
+
+TEST_F(HearingTest, MusicIsMadeInTheBackgroundAndRestsWhileTheAppIsPausedOrFrozen) {
+    Sounds::AddMusic(Scenes::Current().Root(), "Obby");
+    RunFrames(2);
+    while (Background::IsBusy()) RunFrames();
+    EXPECT_GT(PeakOf(Listen()), 0.01f);
+    engine->SetPaused(true);
+    EXPECT_EQ(PeakOf(Listen()), 0);
+    engine->SetPaused(false);
+    EXPECT_GT(PeakOf(Listen()), 0.01f);
+    engine->SetFrozen(true);
+    EXPECT_EQ(PeakOf(Listen()), 0);
+}
+
+TEST_F(HearingTest, FinishedSoundsGiveTheirVoicesBack) {
+    for (int click = 0; click < 100; ++click) {
+        AudioSystem::Instance().PlaySoundUIClick();
+        RunSeconds(0.1);
+    }
+    RunSeconds(1);
+    AudioSystem::Instance().PlaySFX(Hum(500), 1);
+    EXPECT_GT(LevelAt(Listen(), 500), 0.1f);
+}
+
+}  // namespace

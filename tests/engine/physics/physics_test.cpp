@@ -1,0 +1,84 @@
+#include "engine/physics/physics.h"
+
+#include "support/engine_test.h"
+
+namespace {
+
+using PhysicsTest = EngineTest;
+
+TEST_F(PhysicsTest, RaysAndSpheresHitEachKindOfShapeWhereItStands) {
+    struct Case {
+        Shape shape;
+        Vec3 euler;
+        float depth;  ///< From the centre to the surface, towards the ray.
+    };
+    const Case cases[] = {{Shape::Box({2, 2, 4}), {0, 90, 0}, 1},
+                          {Shape::Sphere(1.5f), {}, 1.5f},
+                          {Shape::Capsule(0.5f, 4), {90, 0, 0}, 2},
+                          {Shape::Cylinder(0.7f, 3), {}, 0.7f},
+                          {Shape::Cylinder(0.7f, 3), {90, 0, 0}, 1.5f}};
+    for (const Case& test : cases) {
+        SceneObject& object = AddObject("Target", {0, 0, 810}).SetLocalEuler(test.euler).SetLocalScale(2);
+        const Collider& collider = object.Add<Collider>(test.shape);
+        const Vec3 origin{0, 0, 800};
+        const float distance = 10 - 2 * test.depth;
+
+        const auto hit = Physics::CastRay(origin, kForward * 3.0f, 100);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider, &collider);
+        EXPECT_NEAR(hit->distance, distance, 0.002f);
+        EXPECT_NEAR(hit->normal.z, -1, 0.001f);
+        EXPECT_NEAR(Physics::CastSphere(origin, 0.5f, kForward, 100).value().distance, distance - 0.5f, 0.002f);
+        EXPECT_NEAR(collider.ClosestPoint(origin).z, 800 + distance, 0.002f);
+        EXPECT_FALSE(Physics::CastRay(origin, kForward, distance - 0.01f));
+        EXPECT_FALSE(Physics::CastRay(object.Position(), kForward, 100)) << "from inside";
+        EXPECT_TRUE(Physics::CheckSphere(origin, distance + 0.01f));
+        EXPECT_FALSE(Physics::CheckSphere(origin, distance - 0.01f));
+        object.DestroyNow();
+    }
+}
+
+TEST_F(PhysicsTest, QueriesHonourLayersTriggersAndTheBuffer) {
+    Collider& far = AddObject("Far", {0, 0, 6}).SetLayer(2).Add<Collider>();
+    Collider& near = AddObject("Near", {0, 0, 4}).SetLayer(1).Add<Collider>();
+    Collider& zone = AddObject("Zone", {0, 0, 2}).SetLayer(1).Add<Collider>(Shape{}, Solidity::Trigger);
+
+    EXPECT_EQ(Physics::CastRay({}, kForward, 10).value().collider, &zone);
+    EXPECT_EQ(Physics::CastRay({}, kForward, 10, kAllLayers, Triggers::Ignore).value().collider, &near);
+    EXPECT_EQ(Physics::CastRay({}, kForward, 10, MaskOf(2)).value().collider, &far);
+    EXPECT_FALSE(Physics::CastRay({}, kForward, 10, 0));
+
+    Collider* buffer[2];
+    EXPECT_EQ(Physics::OverlapSphere({}, 10, buffer).size(), 2u);
+    const auto solid = Physics::OverlapSphere({}, 10, buffer, MaskOf(1), Triggers::Ignore);
+    EXPECT_THAT(std::vector(solid.begin(), solid.end()), testing::ElementsAre(&near));
+}
+
+TEST_F(PhysicsTest, ACollidersMovesAndSwitchesAreSeenAtOnce) {
+    SceneObject& parent = AddObject();
+    Collider& collider = parent.AddChild("Child", {5, 0, 0}).Add<Collider>();
+    EXPECT_TRUE(Physics::CheckSphere({5, 0, 0}, 0.1f));
+    parent.SetLocalEuler({0, 90, 0});
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, -5}, 0.1f));
+    parent.SetLocalScale(2);
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, -5}, 0.1f));
+    EXPECT_TRUE(Physics::CheckSphere({0, 0.9f, -10}, 0.01f));
+    collider.SetEnabled(false);
+    parent.SetPosition({0, 50, 0});
+    EXPECT_FALSE(Physics::CheckSphere({0, 25, -10}, 40));
+    collider.SetEnabled(true);
+    EXPECT_TRUE(Physics::CheckSphere({0, 50, -10}, 0.1f));
+}
+
+TEST(PlacedShapeTest, EveryPairOfKindsOverlapsExactlyWhenItTouches) {
+    for (int kinds = 0; kinds < 16; ++kinds) {
+        const auto at = [](int kind, float x) {
+            return PlacedShape::Of({static_cast<Shape::Kind>(kind)}, {x, 3, 700});
+        };
+        for (const float apart : {0.0f, 0.5f, 0.99f, 1.01f, 3.0f}) {
+            EXPECT_EQ(at(kinds / 4, 0).Overlaps(at(kinds % 4, apart)), apart < 1) << kinds << " at " << apart;
+        }
+    }
+}
+
+}  // namespace
