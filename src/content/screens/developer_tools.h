@@ -1,0 +1,12 @@
+#pragma once
+
+class SceneObject;
+
+namespace Screens {
+
+/// Adds a map's developer overlay, which the remote configuration switches on, and with `--developer` the cheat keys.
+void AddCheats(SceneObject& root);
+/// With `--developer`, adds the frame-rate readout and the capture key for the rest of the run.
+void AddDeveloperReadouts(SceneObject& root);
+
+}  // namespace Screens
