@@ -11,7 +11,8 @@ void ScreenShot::OnFrame() {
 }
 
 void ScreenShot::Capture() {
-    const std::filesystem::path file = Engine::Current().DataFolder() /
+    const std::filesystem::path file =
+        Engine::Current().DataFolder() /
         fmt::format("{}_{}_{}.{}", Screen::Width(), Screen::Height(), ++settings.index, settings.fileType);
     if (const Status saved = SaveScreenshot(file)) {
         Log::Info("Screenshot captured: {}", file.string());
@@ -21,8 +22,9 @@ void ScreenShot::Capture() {
 }
 
 bool ExportTexture::SaveTexture() {
-    const Status saved = SaveSprite(Object().Require<Camera>().settings.target,
-                                    fmt::format("{}/{}.{}", settings.dirPath, settings.fileName, settings.fileExtension));
+    const Status saved =
+        SaveSprite(Object().Require<Camera>().settings.target,
+                   fmt::format("{}/{}.{}", settings.dirPath, settings.fileName, settings.fileExtension));
     if (!saved) Log::Error("Texture export failed: {}", saved.Error());
     return static_cast<bool>(saved);
 }

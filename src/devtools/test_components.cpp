@@ -7,7 +7,8 @@ void PimEx::PoolingObjTest::OnFrame() {
     const auto pool = ObjectPoolManager::Instance;
     if (Input::WasKeyPressed("Q")) pool().SpawnObject(settings.bullet1, settings.parent.Get()).SetActive(true);
     if (Input::WasKeyPressed("W")) {
-        if (SceneObject* bullet = pool().SpawnObject(ObjectPoolKey::Bullet, settings.parent.Get())) bullet->SetActive(true);
+        if (SceneObject* bullet = pool().SpawnObject(ObjectPoolKey::Bullet, settings.parent.Get()))
+            bullet->SetActive(true);
     }
     if (Input::WasKeyPressed("E")) pool().SpawnObject(settings.vfx).SetActive(true);
     if (Input::WasKeyPressed("R")) pool().ReturnAllObject();

@@ -34,8 +34,9 @@ TEST_F(ToolboxTest, AServiceIsFoundOnlyWhileItExists) {
 
     postman.Object().DestroyNow();
     EXPECT_EQ(locator.GetService<Postman>(false), nullptr);
-    EXPECT_THAT([&] { locator.GetService<Postman>(true); },
-                ::testing::ThrowsMessage<std::runtime_error>(::testing::StrEq("Not yet registered for Postman service")));
+    EXPECT_THAT(
+        [&] { locator.GetService<Postman>(true); },
+        ::testing::ThrowsMessage<std::runtime_error>(::testing::StrEq("Not yet registered for Postman service")));
 }
 
 TEST(StateMachine, ReentersTheSameStateAndGoesBackOneStep) {

@@ -2,6 +2,7 @@
 
 #include "content/models/effects.h"
 #include "content/scenes/player_rig.h"
+#include "content/screens/developer_tools.h"
 #include "content/screens/map_screens.h"
 #include "content/sounds/sounds.h"
 #include "data/data_manager.h"
@@ -16,6 +17,8 @@ namespace {
 
 void AddMusic(MapScene& map) { Sounds::AddMusic(map.scene.Root(), ToString(map.map.scene)); }
 
+void AddCheats(MapScene& map) { Screens::AddCheats(map.scene.Root()); }
+
 void AddModeExtras(MapScene& map) {
     if (map.map.extras) map.map.extras(map.scene, map.course);
 }
@@ -25,6 +28,7 @@ constexpr void (*kFeatures[])(MapScene&) = {
     AddMusic,
     Screens::AddMapScreens,
     AddModeExtras,
+    AddCheats,
 };
 
 }  // namespace

@@ -20,7 +20,9 @@ constexpr std::string_view kMasterParameter = "MasterVolume";
 
 constexpr float kFirstRepeatDelaySeconds = 0.1f;
 
-bool IsIndexOf(int index, const std::vector<AudioClip>& clips) { return index >= 0 && std::cmp_less(index, clips.size()); }
+bool IsIndexOf(int index, const std::vector<AudioClip>& clips) {
+    return index >= 0 && std::cmp_less(index, clips.size());
+}
 
 }  // namespace
 
@@ -54,7 +56,9 @@ void AudioManager::SetSFXVolume(float level) {
     Preferences::SetFloat(kSfxVolumeKey, level);
 }
 
-float AudioManager::BGMusicVolume() const { return Preferences::GetFloat(kMusicVolumeKey, settings.defaultBGMusicVolume); }
+float AudioManager::BGMusicVolume() const {
+    return Preferences::GetFloat(kMusicVolumeKey, settings.defaultBGMusicVolume);
+}
 
 void AudioManager::SetBGMusicVolume(float level) {
     SetMixerVolume(kMusicParameter, level);
@@ -168,4 +172,6 @@ void AudioManager::RecycleAudioItem(AudioItem& item) {
     item.Object().SetActive(false);
 }
 
-AudioItem& AudioManager::CreateAudioItem() { return Instantiate(settings.audioItemPrefab, &Object()).Require<AudioItem>(); }
+AudioItem& AudioManager::CreateAudioItem() {
+    return Instantiate(settings.audioItemPrefab, &Object()).Require<AudioItem>();
+}

@@ -18,7 +18,8 @@ Vec2 OffScreen(SlideAnimDirection direction) {
 void GUIScaleAnim::Open(const Callback& finish) {
     settings.target->SetLocalScale(0);
     _scaleTween.Kill();
-    _scaleTween = Tweens::Scale(*settings.target, 1, settings.timeScaleUp).SetEase(settings.scaleUpEase).OnComplete(finish);
+    _scaleTween =
+        Tweens::Scale(*settings.target, 1, settings.timeScaleUp).SetEase(settings.scaleUpEase).OnComplete(finish);
 }
 
 void GUIScaleAnim::Close(const Callback& finish) {
@@ -27,7 +28,8 @@ void GUIScaleAnim::Close(const Callback& finish) {
         return;
     }
     _scaleTween.Kill();
-    _scaleTween = Tweens::Scale(*settings.target, 0, settings.timeScaleDown).SetEase(settings.scaleDownEase).OnComplete(finish);
+    _scaleTween =
+        Tweens::Scale(*settings.target, 0, settings.timeScaleDown).SetEase(settings.scaleDownEase).OnComplete(finish);
 }
 
 void SlideAnim::OnCreate() { _rootAnchorPosition = settings.rootMotion->AnchoredPosition(); }
@@ -43,5 +45,6 @@ void SlideAnim::Close(const Callback& finish) {
 void SlideAnim::Slide(Vec2 from, Vec2 to, Ease ease, const Callback& finish) {
     _slide.Kill();
     settings.rootMotion->SetAnchoredPosition(from);
-    _slide = Tweens::AnchoredMove(*settings.rootMotion, to, settings.timeMove).SetEase(ease).InRealTime().OnComplete(finish);
+    _slide =
+        Tweens::AnchoredMove(*settings.rootMotion, to, settings.timeMove).SetEase(ease).InRealTime().OnComplete(finish);
 }

@@ -29,7 +29,8 @@ public:
     template <class T>
     T* GetService(bool isSafe) const {
         if (IsRegistered<T>()) return static_cast<T*>(_services.at(typeid(T)).Get());
-        if (isSafe) throw std::runtime_error(fmt::format("Not yet registered for {} service", SimpleTypeName(typeid(T))));
+        if (isSafe)
+            throw std::runtime_error(fmt::format("Not yet registered for {} service", SimpleTypeName(typeid(T))));
         return nullptr;
     }
 
