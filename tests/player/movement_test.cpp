@@ -1,0 +1,238 @@
+#include "framework/layers.h"
+#include "framework/tag_const.h"
+#include "course/forces/wind_fly_force.h"
+#include "player/body/anim_state.h"
+#include "support/player_test.h"
+
+namespace {
+
+using namespace ::Test;
+
+/// Moves and turns its object in the fixed steps, as the course's platforms do.
+class Drift final : public Component {
+public:
+    Drift(Vec3 velocity, float degreesPerSecond) : _velocity(velocity), _degreesPerSecond(degreesPerSecond) {}
+
+private:
+    void OnFixedStep() override {
+        Object().SetPosition(Object().Position() + _velocity * Time::Delta());
+        Object().Rotate({0, _degreesPerSecond * Time::Delta(), 0});
+    }
+    Vec3 _velocity;
+    float _degreesPerSecond;
+};
+
+class MovementTest : public PlayerTest {
+protected:
+    Vec3 VelocityOver(double seconds) {
+        const Vec3 from = Position();
+        game->Wait(seconds);
+        return (Position() - from) / static_cast<float>(seconds);
+    }
+
+    /// A tower 5 m high whose near face is at z = 3, with a ladder on it; ends with the player a little way up.
+    void GetOnLadder() {
+        AddSolid({0, 2.5f, 5}, {4, 5, 4});
+        AddSolid({0, 2.5f, 2.95f}, {1, 5, 0.1f}, TagConst::kLadders).SetLayer(Layers::kLadder);
+        game->Key("W", true);
+        ASSERT_TRUE(game->WaitUntil([] { return Player().IsIn<OnLadderState>() && Position().y > 1; }));
+    }
+};
+
+TEST_F(MovementTest, JumpsAsHighAsTunedAtAnyFrameRate) {
+    struct Case {
+        int fps;
+        bool high;
+        bool super;
+        float height;
+    };
+    for (const auto& [fps, high, super, height] : {Case{30, false, false, 1.9f}, Case{60, false, false, 1.9f},
+                                                  Case{144, false, false, 1.9f}, Case{60, true, false, 5.7f},
+                                                  Case{60, true, true, 9.5f}}) {
+        Start({.frameSeconds = 1.0 / fps});
+        Player().SetIsHighJump(high);
+        Player().SetSuperHighJump(super);
+        Jump();
+        // Gravity sets in only once a frame has seen the feet leave the ground, which adds up to two steps' rise.
+        const float apex = RunToApex();
+        EXPECT_GE(apex, height) << fps;
+        EXPECT_LE(apex, height + 2 * std::sqrt(50 * height) * Time::kFixedStep) << fps;
+        RunUntilLanded();
+        EXPECT_NEAR(Position().y, 0, 0.03f);
+        EXPECT_EQ(Player().VerticalVelocity(), -3);
+    }
+}
+
+TEST_F(MovementTest, RunsAtFullSpeedTheWayTheCameraLooks) {
+    Start();
+    Controls().look = {90, 0};
+    game->Frame();
+    Controls().look = {};
+    Controls().move = {0, 0.2f};
+    EXPECT_NEAR(VelocityOver(1).x, 5.5f, 0.15f);
+    EXPECT_NEAR(Position().z, 0, 0.01f);
+    EXPECT_NEAR(YawOf(Player().ModelParentObject().Forward()), 90, 1);
+    EXPECT_EQ(Player().Anim()->State(), PlayerAnimState::Run);
+
+    Controls().highSpeed = true;
+    EXPECT_NEAR(VelocityOver(1).x, 8.25f, 0.2f);
+}
+
+TEST_F(MovementTest, WalkingOffAnEdgeKeepsOneJump) {
+    Start();
+    AddSolid({0, 20, 0}, {2, 1, 2});
+    game->Place({0, 20.5f, 0});
+    game->Key("W", true);
+    game->WaitUntil([] { return Position().y < 19; });
+    Jump();
+    EXPECT_GT(Player().VerticalVelocity(), 5);
+    RunToApex();
+    Jump();
+    EXPECT_LT(Player().VerticalVelocity(), 0);
+    EXPECT_FALSE(Controls().jump);
+}
+
+TEST_F(MovementTest, TheVeryEdgeOfAPlatformIsGroundAndAWallIsNot) {
+    Start();
+    AddSolid({0, 5, 0}, {2, 10, 2});
+    for (const float overhang : {0.1f, 0.2f, 0.27f}) {
+        game->Place({1 + overhang, 10.1f, 0});
+        game->Wait(0.5);
+        EXPECT_TRUE(Player().IsGrounded() || Position().y < 9.5f) << overhang;
+    }
+    game->Place({1.5f, 8, 0});
+    game->Key("A", true);
+    game->Wait(0.3);
+    EXPECT_FALSE(Player().IsGrounded());
+}
+
+TEST_F(MovementTest, ACeilingEndsTheJump) {
+    Start();
+    AddSolid({0, 2.7f, 0}, {4, 1, 4});
+    Jump();
+    game->Wait(0.1);
+    EXPECT_LT(Player().VerticalVelocity(), 0);
+}
+
+TEST_F(MovementTest, ClimbsALadderAndHopsOntoTheTop) {
+    Start();
+    GetOnLadder();
+    EXPECT_NEAR(VelocityOver(0.5).y, 3.5f, 0.2f);
+    game->WaitUntil([] { return Player().IsIn<OnGroundState>(); });
+    game->Wait(0.3);
+    game->Key("W", false);
+    RunUntilLanded();
+    EXPECT_NEAR(Position().y, 5, 0.05f);
+}
+
+TEST_F(MovementTest, HangsOnALadderAndClimbsDown) {
+    Start();
+    GetOnLadder();
+    game->Key("W", false);
+    game->Key("D", true);
+    EXPECT_EQ(VelocityOver(0.5), Vec3(0));
+    game->Key("D", false);
+    game->Key("S", true);
+    EXPECT_TRUE(game->WaitUntil([] { return Player().IsIn<OnGroundState>(); }));
+    EXPECT_LT(Position().y, 0.2f);
+    EXPECT_LE(Player().VerticalVelocity(), 0);
+}
+
+TEST_F(MovementTest, JumpsOffALadderBackwards) {
+    Start();
+    GetOnLadder();
+    game->Key("W", false);
+    const Vec3 from = Position();
+    Jump();
+    EXPECT_TRUE(Player().IsIn<OnGroundState>());
+    EXPECT_NEAR(RunToApex() - from.y, 1.2f, 0.15f);
+    RunUntilLanded();
+    EXPECT_NEAR(from.z - Position().z, 0.96f, 0.05f);
+}
+
+TEST_F(MovementTest, RidesPlatformsThatMoveAndTurn) {
+    struct Case {
+        Vec3 velocity;
+        float turn;
+    };
+    for (const auto& [velocity, turn] : {Case{{2, 0, 0}, 0}, Case{{0, 2, 0}, 0}, Case{{0, -2, 0}, 0}, Case{{}, 40}}) {
+        Start();
+        SceneObject& platform = AddSolid({10, 20, 0}, {6, 1, 6}, TagConst::kMovingPlatform);
+        platform.Add<Drift>(velocity, turn);
+        game->Place({11.5f, 20.8f, 0});
+        game->Wait(0.7);
+        const Vec3 spot = platform.ToLocal(Position());
+        game->Wait(3);
+        EXPECT_LT(glm::distance(platform.ToLocal(Position()), spot), 0.15f) << velocity.y << " " << turn;
+        EXPECT_TRUE(Player().IsGrounded());
+        Jump();
+        EXPECT_GT(Player().VerticalVelocity(), 5);
+    }
+}
+
+TEST_F(MovementTest, SteppingAcrossToTheNextPlatformKeepsRiding) {
+    Start();
+    for (const float z : {0.0f, 4.0f}) AddSolid({10, 20, z}, {6, 1, 4}, TagConst::kMovingPlatform).Add<Drift>(kRight, 0);
+    game->Place({10, 20.6f, 0});
+    game->Key("W", true);
+    game->WaitUntil([] { return Position().z > 3.5f; });
+    game->Key("W", false);
+    game->Wait(1);
+    EXPECT_NEAR(VelocityOver(1).x, 1, 0.05f);
+}
+
+TEST_F(MovementTest, WindLiftsAtItsOwnSpeedAndLetsGoAboveTheDraught) {
+    Start();
+    AddTrigger({0, 15, 0}, {4, 30, 4}, TagConst::kWind);
+    AddTrigger({0, 4, 0}, {4, 8, 4}, TagConst::kWindForce).Add<WindFlyForce>({.verticalVelocityFly = 6});
+    game->Wait(0.2);
+    EXPECT_EQ(Player().Anim()->State(), PlayerAnimState::Fly);
+    EXPECT_NEAR(VelocityOver(0.5).y, 6, 0.3f);
+    game->Wait(4);
+    EXPECT_NEAR(Position().y, 8.6f, 1);
+
+    game->Key("W", true);
+    game->Wait(0.7);
+    EXPECT_TRUE(Player().IsIn<OnGroundState>());
+}
+
+TEST_F(MovementTest, SlidesDownTheSlopeWithoutSteering) {
+    Start();
+    AddSolid({20, 8, 0}, {3, 0.4f, 20}, TagConst::kSlide).SetLayer(Layers::kSlide).SetLocalEuler({25, 0, 0});
+    game->Place({20, 12.2f, -8});
+    ASSERT_TRUE(game->WaitUntil([] { return Player().IsIn<OnSlideState>(); }));
+    game->Key("D", true);
+    const Vec3 velocity = VelocityOver(1);
+    EXPECT_NEAR(glm::length(velocity), 10, 0.3f);
+    EXPECT_NEAR(velocity.x, 0, 0.01f);
+    EXPECT_EQ(Player().Anim()->State(), PlayerAnimState::Slide);
+    EXPECT_TRUE(game->WaitUntil([] { return Player().IsIn<OnGroundState>(); }, 2));
+}
+
+TEST_F(MovementTest, TheJetpackHoversAndEndsInTheStateAskedForMeanwhile) {
+    Start();
+    Session().ForceJetpack();
+    game->Key("Space", true);
+    game->Key("W", true);
+    const Vec3 velocity = VelocityOver(1);
+    EXPECT_NEAR(velocity.y, 6, 0.2f);
+    EXPECT_NEAR(velocity.z, 8, 0.2f);
+    game->Key("Space", false);
+    game->Key("W", false);
+    Player().AddForceEnv({50, 0, 0});
+    EXPECT_EQ(VelocityOver(1), Vec3(0));
+
+    AddTrigger(Position(), {4, 4, 4}, TagConst::kWind);
+    game->Wait(12.5);
+    EXPECT_TRUE(Player().IsIn<OnJetPackState>());
+    game->Wait(0.6);
+    EXPECT_TRUE(Player().IsIn<OnWindState>());
+}
+
+TEST_F(MovementTest, ReturningToNoPreviousStateGoesToTheGround) {
+    Start();
+    Player().ChangeBeforeState();
+    EXPECT_TRUE(Player().IsIn<OnGroundState>());
+}
+
+}  // namespace
