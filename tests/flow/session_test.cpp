@@ -21,8 +21,12 @@ protected:
         }
         return shown;
     }
-    static bool LooksReached(int checkPoint) { return Session().ListCheckPoints()[checkPoint]->settings.on->IsActive(); }
-    static const std::vector<std::string>& RewardedShown() { return Ads().RecordOf(AdFormat::Rewarded).placementsShown; }
+    static bool LooksReached(int checkPoint) {
+        return Session().ListCheckPoints()[checkPoint]->settings.on->IsActive();
+    }
+    static const std::vector<std::string>& RewardedShown() {
+        return Ads().RecordOf(AdFormat::Rewarded).placementsShown;
+    }
     static SceneObject& Popup() { return Scenes::Current().Add("Popup"); }
 };
 

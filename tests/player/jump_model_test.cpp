@@ -17,9 +17,9 @@ TEST(JumpRulesTest, EarlyJumpsKeepTheHeightOfTheirTierAndLaterOnesGrowWithPower)
         int attempt;
         float factor;
     };
-    for (const auto& [tier, power, attempt, factor] : {
-             Case{1, 2, 1, 1.2f}, Case{1, 50, 1, 1.4f}, Case{1, 2, 5, 1.2f}, Case{2, 0, 1, 1.4f}, Case{2, 6, 2, 1.3f},
-             Case{3, 0, 2, 1.5f}, Case{3, 50, 3, 2}, Case{4, 500, 3, 3}, Case{4, 500, 4, 2}}) {
+    for (const auto& [tier, power, attempt, factor] :
+         {Case{1, 2, 1, 1.2f}, Case{1, 50, 1, 1.4f}, Case{1, 2, 5, 1.2f}, Case{2, 0, 1, 1.4f}, Case{2, 6, 2, 1.3f},
+          Case{3, 0, 2, 1.5f}, Case{3, 50, 3, 2}, Case{4, 500, 3, 3}, Case{4, 500, 4, 2}}) {
         EXPECT_FLOAT_EQ(JumpRules{&tiers}.HeightFactor(tier, power, attempt), factor) << tier << " " << attempt;
     }
     EXPECT_FLOAT_EQ(JumpRules{}.HeightFactor(1, 30, 1), 4);

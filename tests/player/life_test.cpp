@@ -14,7 +14,9 @@ TEST_F(LifeTest, ShieldsStopTrapsButNotTeleportTraps) {
     const std::function<void()> shields[] = {
         [] { Player().SetIsShield(true); },
         [] { Player().SetIsShieldHit(true); },
-        [] { AddTrigger({0, 1, 0}, {3, 3, 3}, TagConst::kBoxShield); },
+        [] {
+            AddTrigger({0, 1, 0}, {3, 3, 3}, TagConst::kBoxShield);
+        },
     };
     for (const auto& raiseShield : shields) {
         Start();

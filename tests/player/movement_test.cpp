@@ -1,6 +1,6 @@
+#include "course/forces/wind_fly_force.h"
 #include "framework/layers.h"
 #include "framework/tag_const.h"
-#include "course/forces/wind_fly_force.h"
 #include "player/body/anim_state.h"
 #include "support/player_test.h"
 
@@ -46,9 +46,9 @@ TEST_F(MovementTest, JumpsAsHighAsTunedAtAnyFrameRate) {
         bool super;
         float height;
     };
-    for (const auto& [fps, high, super, height] : {Case{30, false, false, 1.9f}, Case{60, false, false, 1.9f},
-                                                  Case{144, false, false, 1.9f}, Case{60, true, false, 5.7f},
-                                                  Case{60, true, true, 9.5f}}) {
+    for (const auto& [fps, high, super, height] :
+         {Case{30, false, false, 1.9f}, Case{60, false, false, 1.9f}, Case{144, false, false, 1.9f},
+          Case{60, true, false, 5.7f}, Case{60, true, true, 9.5f}}) {
         Start({.frameSeconds = 1.0 / fps});
         Player().SetIsHighJump(high);
         Player().SetSuperHighJump(super);
@@ -172,7 +172,8 @@ TEST_F(MovementTest, RidesPlatformsThatMoveAndTurn) {
 
 TEST_F(MovementTest, SteppingAcrossToTheNextPlatformKeepsRiding) {
     Start();
-    for (const float z : {0.0f, 4.0f}) AddSolid({10, 20, z}, {6, 1, 4}, TagConst::kMovingPlatform).Add<Drift>(kRight, 0);
+    for (const float z : {0.0f, 4.0f})
+        AddSolid({10, 20, z}, {6, 1, 4}, TagConst::kMovingPlatform).Add<Drift>(kRight, 0);
     game->Place({10, 20.6f, 0});
     game->Key("W", true);
     game->WaitUntil([] { return Position().z > 3.5f; });

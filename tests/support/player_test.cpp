@@ -34,13 +34,17 @@ void PlayerTest::Start(Setup setup) {
         Engine::Current().Provide<AdNetwork>(std::make_shared<ScriptedAdNetwork>());
         Scenes::Register(kServicesScene, [](Scene& scene) { AddServices(scene.Root()); });
         Scenes::Register(kCourseScene, [setup, map = MapDefinition{SceneType::Obby, setup.mode}](Scene& scene) {
-            MapScene built = AddPlayCore(scene, map, [&] { return BuildBareCourse(scene, kCheckPoints, kCheckPointSpacing); });
+            MapScene built =
+                AddPlayCore(scene, map, [&] { return BuildBareCourse(scene, kCheckPoints, kCheckPointSpacing); });
             if (setup.build) setup.build(built);
         });
         Scenes::Load(kServicesScene);
         if (setup.prepare) setup.prepare();
     };
-    Launch({.server = setup.server, .frameSeconds = setup.frameSeconds, .terminalLevel = LogLevel::Error, .prepare = prepare});
+    Launch({.server = setup.server,
+            .frameSeconds = setup.frameSeconds,
+            .terminalLevel = LogLevel::Error,
+            .prepare = prepare});
     EnterCourse();
 }
 

@@ -21,7 +21,7 @@ protected:
         GamePlayRoomMode mode = GamePlayRoomMode::Default;
         double frameSeconds = 1.0 / 60;
         std::string server;
-        std::function<void()> prepare;        ///< Before the first frame of each launch: store saved values here.
+        std::function<void()> prepare;         ///< Before the first frame of each launch: store saved values here.
         std::function<void(MapScene&)> build;  ///< Adds to the scene while it is still asleep.
     };
 
