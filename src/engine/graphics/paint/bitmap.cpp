@@ -115,3 +115,13 @@ void Bitmap::Set(int x, int y, Color color) {
         pixel[channel] = static_cast<std::uint8_t>(Clamp01(color.Channels()[channel]) * 255 + 0.5f);
     }
 }
+
+Bitmap Bitmap::Cropped(glm::ivec2 corner, glm::ivec2 size) const {
+    Bitmap piece(size.x, size.y);
+    for (int y = std::max(0, -corner.y); y < std::min(size.y, height - corner.y); ++y) {
+        for (int x = std::max(0, -corner.x); x < std::min(size.x, width - corner.x); ++x) {
+            piece.Set(x, y, At(corner.x + x, corner.y + y));
+        }
+    }
+    return piece;
+}

@@ -31,4 +31,6 @@ struct Bitmap {
     /// From the top left.
     Color At(int x, int y) const;
     void Set(int x, int y, Color color);
+    /// Clear where it reaches beyond this one.
+    Bitmap Cropped(glm::ivec2 corner, glm::ivec2 size) const;
 };

@@ -43,6 +43,7 @@ public:
     struct Blob {
         Vec4 centerAndRadius;
         Vec4 normalAndOpacity;
+        bool onGlass = false;  ///< See-through ground leaves no depth to trim the shadow by.
     };
     struct Plane {
         PlaneLook look;

@@ -1,0 +1,173 @@
+// The parts of models. VARIANT is the Pattern.
+#define PLAIN 0
+#define CHECKER 1
+#define STRIPES 2
+#define DOTS 3
+#define ICING 4
+#define SWIRL 5
+#define WAFFLE 6
+#define CANE 7
+#define GLOW 8
+#define HEXAGONS 9
+#define BRICKS 10
+#define PLANKS 11
+#define GRID 12
+#define BANDS 13
+#define CHEVRONS 14
+#define DEPTH_ONLY 15
+
+#define PATTERNED (VARIANT != PLAIN && VARIANT != GLOW && VARIANT != DEPTH_ONLY)
+#define BY_FACE (VARIANT == CHECKER || VARIANT == DOTS || VARIANT == WAFFLE || (VARIANT >= HEXAGONS && VARIANT <= GRID))
+
+#if VARIANT != DEPTH_ONLY
+VARYING vec4 normalAndFog;
+flat VARYING vec4 color;
+#if VARIANT != GLOW
+VARYING vec3 toEye;
+#endif
+#if VARIANT != PLAIN
+flat VARYING vec4 second;
+#endif
+#if SHADOWS
+VARYING vec3 inShadowMap;
+#endif
+#endif
+#if PATTERNED
+VARYING vec3 place;
+#endif
+#if BY_FACE
+VARYING vec3 ownNormal;
+#endif
+
+#ifdef VERTEX
+
+layout(location = 0) in vec3 corePosition;
+layout(location = 1) in vec3 coreNormal;
+layout(location = 2) in vec4 row0;
+layout(location = 3) in vec4 row1;
+layout(location = 4) in vec4 row2;
+layout(location = 5) in vec4 halfSizeAndBevel;
+layout(location = 6) in vec4 patternScaleAndOffset;
+layout(location = 7) in vec4 partColor;
+layout(location = 8) in vec4 partSecond;
+uniform vec3 stretchedAxes;
+
+void main() {
+    float bevel = halfSizeAndBevel.w;
+    vec3 core = halfSizeAndBevel.xyz - bevel;
+    vec3 stretched = coreNormal * stretchedAxes;
+    vec3 corrected = stretched / max(core, 1e-5);
+    vec3 normal = coreNormal - stretched + corrected * sqrt(dot(stretched, stretched) / (dot(corrected, corrected) + 1e-12));
+    vec4 local = vec4(corePosition * core + normal * bevel, 1);
+    vec3 world = vec3(dot(row0, local), dot(row1, local), dot(row2, local));
+    gl_Position = worldToClip * vec4(world, 1);
+
+#if VARIANT != DEPTH_ONLY
+    vec3 worldNormal = vec3(dot(row0.xyz, normal), dot(row1.xyz, normal), dot(row2.xyz, normal));
+    float away = distance(eye.xyz, world);
+    float fog = clamp((away - fogRange.x) / (fogRange.y - fogRange.x), 0., 1.);
+    normalAndFog = vec4(worldNormal, fog * (2. - fog) * .9);
+    color = partColor;
+#if VARIANT != GLOW
+    toEye = (eye.xyz - world) / away;
+#endif
+#if VARIANT != PLAIN
+    second = partSecond;
+#endif
+#if SHADOWS
+    inShadowMap = (worldToShadow * vec4(world + worldNormal * toSun.w * 2., 1)).xyz * .5 + .5;
+#endif
+#endif
+
+#if PATTERNED
+#if VARIANT == ICING
+    local.y -= halfSizeAndBevel.y;
+#endif
+    place = local.xyz * patternScaleAndOffset.xxy + vec3(patternScaleAndOffset.z, 0, patternScaleAndOffset.w);
+#endif
+#if BY_FACE
+    ownNormal = normal;
+#endif
+}
+
+#elif VARIANT == DEPTH_ONLY
+
+void main() {}
+
+#else
+
+#if PATTERNED
+// How much of the second colour shows here.
+float pattern() {
+#if BY_FACE
+    vec3 facing = abs(ownNormal);
+    vec2 p = facing.y > .6 ? place.xz : facing.x > facing.z ? place.zy : place.xy;
+#endif
+
+#if VARIANT == CHECKER
+    float a = above(zigzag(p.x * .5 + .25)), b = above(zigzag(p.y * .5 + .25));
+    return a + b - 2. * a * b;
+#elif VARIANT == STRIPES
+    return above(zigzag(place.x + place.y + place.z));
+#elif VARIANT == DOTS
+    p.x += .5 * floor(p.y);
+    return above(.2 - length(fract(p) - .5));
+#elif VARIANT == ICING
+    return above(place.y + .5 + .13 * sin(place.x * 4.3 + place.z * 3.7) + .07 * sin(place.x * 1.9 - place.z * 2.3));
+#elif VARIANT == SWIRL
+    return above(sin(atan(place.z, place.x) * 3. + length(place.xz) * 7.));
+#elif VARIANT == WAFFLE
+    return above(max(zigzag(p.x + p.y), zigzag(p.x - p.y)) - .16);
+#elif VARIANT == CANE
+    return above(sin(atan(place.z, place.x) + place.y * 6.2832));
+#elif VARIANT == HEXAGONS
+    const vec2 cell = vec2(1, 1.7321);
+    vec2 a = abs(fract(p / cell) - .5) * cell, b = cell * .5 - a;
+    return above(min(max(a.x, dot(a, cell * .5)), max(b.x, dot(b, cell * .5))) - .44);
+#elif VARIANT == BRICKS
+    p.y *= 2.;
+    return max(above(zigzag(p.y) - .19), above(zigzag(p.x + .5 * floor(p.y)) - .22));
+#elif VARIANT == PLANKS
+    p.y *= 2.;
+    float plank = floor(p.y);
+    float seam = max(above(zigzag(p.y) - .21), above(zigzag(p.x * .3 + plank * .37) - .244));
+    return max(seam, fract(plank * .618) * .3);
+#elif VARIANT == GRID
+    return above(max(zigzag(p.x), zigzag(p.y)) - .21);
+#elif VARIANT == BANDS
+    return above(zigzag(place.y));
+#elif VARIANT == CHEVRONS
+    return above(zigzag(place.z + abs(place.x) * .7) - .08);
+#endif
+}
+#endif
+
+void main() {
+    vec3 normal = normalize(normalAndFog.xyz);
+#if VARIANT == GLOW
+    vec4 surface = mix(second, color, smoothstep(-.8, .5, normal.y));
+    vec3 lit = surface.rgb;
+#else
+#if PATTERNED
+    vec4 surface = mix(color, second, pattern());
+#else
+    vec4 surface = color;
+#endif
+    float sun = smoothstep(-.2, .85, dot(normal, toSun.xyz)) * sunShare(inShadowMap);
+    vec3 ambient = mix(ambientBelow.rgb, ambientAbove.rgb, normal.y * .5 + .5);
+    // Shade deepens a colour instead of greying it.
+    vec3 lit = surface.rgb * (ambient * mix(surface.rgb * .24 + .78, vec3(1), sun) + sunlight.rgb * sun);
+
+    float gloss = max(dot(normal, normalize(toSun.xyz + toEye)), 0.);
+    gloss *= gloss;
+    gloss *= gloss;
+    gloss *= gloss;
+    gloss *= gloss;
+    float rim = 1. - min(abs(dot(normal, toEye)), 1.);
+    rim *= rim;
+    lit += (gloss * gloss * sun + rim * rim) * .17;
+#endif
+    pixel = vec4(mix(min(lit, 1.), fogColor.rgb, normalAndFog.w), 1) * surface.a;
+}
+
+#endif

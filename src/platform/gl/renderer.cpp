@@ -1,0 +1,174 @@
+#include "platform/gl/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/paint/painting.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/view/studio.h"
+
+namespace {
+
+constexpr int kSamples = 4;
+constexpr float kBestDetail = 1.6f;
+constexpr float kLeastDetail = 0.3f;
+constexpr int kTriangleBudget = 60'000;
+constexpr float kWorldShadowRadius = 26;
+constexpr float kPreviewShadowRadius = 7;
+constexpr float kLargestTargetSide = 2048;
+constexpr Color kEmptyScreen = 0x24144A;
+
+void Bind(unsigned framebuffer, glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+}
+
+bool IsTarget(const Sprite& sprite) { return std::holds_alternative<SpriteSource::Target>(sprite.Source()->content); }
+
+glm::ivec2 SizeAtHeight(Vec2 natural, int height) { return {std::max(1, RoundToInt(natural.x / natural.y * static_cast<float>(height))), height}; }
+
+}  // namespace
+
+void Renderer::DrawToWindow(Quality quality, bool directly) {
+    if (DrawFrame(quality, directly) != 0) _frame.CopyTo(0);
+}
+
+Bitmap Renderer::Capture() {
+    DrawFrame(Quality::Best, false);
+    return _frame.Read();
+}
+
+Bitmap Renderer::Capture(const Sprite& sprite) {
+    const Vec2 size = sprite.Size();
+    const SpriteSource& source = *sprite.Source();
+    if (IsTarget(sprite)) DrawTarget(sprite, glm::ivec2(source.size) * 2, Quality::Best);
+    const Bitmap whole = IsTarget(sprite) ? _sprites.TargetOf(sprite).Read(2) : MakePicture(source, RoundToInt(source.size.y));
+    return whole.Cropped(glm::round(Vec2(sprite.Window()) * source.size), size);
+}
+
+unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow) {
+    _figures = {};
+    const glm::ivec2 size = Screen::Size();
+    const bool best = quality == Quality::Best;
+    const Camera* camera = Camera::Main();
+
+    _mainView.Begin({.viewpoint = camera ? camera->View() : Viewpoint(), .pixels = size, .detail = best ? kBestDetail : _fastDetail});
+    if (camera) _mainView.AddScene(camera->settings.layers);
+    _mainView.Finish();
+    _screen.Reset(size);
+    Painting::PaintScreen(_screen);
+    for (const DrawList* list : {&_mainView.Paint(), &std::as_const(_screen)}) {
+        MakePictures(*list);
+        DrawTargets(*list, quality);
+    }
+
+    const Atmosphere atmosphere = _mainView.Sky().value_or(Atmosphere{});
+    const bool refined = best && !_mainView.Batches().empty();
+    const bool onWindow = mayUseWindow && !refined;
+    if (!onWindow) _frame.Resize(size);
+    const unsigned frame = onWindow ? 0 : _frame.Id();
+    if (refined) {
+        DrawSunShadows(*camera, kWorldShadowRadius, atmosphere);
+        _multisampled.Resize(size, kSamples);
+    }
+
+    const int trianglesBefore = _figures.triangles;
+    const Color background = camera ? camera->settings.background.WithAlpha(1) : kEmptyScreen;
+    Bind(refined ? _multisampled.Id() : frame, size);
+    _scenePass.Draw(_mainView, atmosphere, _mainView.Sky() ? std::nullopt : std::optional(background));
+    _paintPass.Draw(_mainView.Paint());
+    if (refined) _multisampled.CopyTo(frame);
+    if (!best) KeepToBudget(_figures.triangles - trianglesBefore);
+
+    Bind(frame, size);
+    _paintPass.Draw(_screen);
+    return frame;
+}
+
+void Renderer::KeepToBudget(int triangles) {
+    // Slowly, and with a dead band, so that shapes do not flicker between two meshes.
+    if (triangles > kTriangleBudget) _fastDetail *= 0.97f;
+    if (triangles < kTriangleBudget * 3 / 4) _fastDetail *= 1.02f;
+    _fastDetail = std::clamp(_fastDetail, kLeastDetail, 1.0f);
+}
+
+void Renderer::DrawSunShadows(const Camera& camera, float radius, const Atmosphere& atmosphere) {
+    const Viewpoint viewpoint = camera.View();
+    _sunView.Begin(ScenePass::SunView(viewpoint.Eye() + viewpoint.Forward() * radius * 0.75f, radius, atmosphere.toSun));
+    _sunView.AddScene(camera.settings.layers);
+    _sunView.Finish();
+    _scenePass.DrawShadowMap(_sunView);
+}
+
+void Renderer::MakePictures(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (!batch.sprite || IsTarget(batch.sprite)) continue;
+        const int height = _sprites.MissingHeight(batch.sprite, batch.pixelHeight);
+        if (height > 0) _sprites.Store(batch.sprite, height, MakePicture(*batch.sprite.Source(), height));
+    }
+}
+
+void Renderer::DrawTargets(const DrawList& list, Quality quality) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (!batch.sprite || !IsTarget(batch.sprite)) continue;
+        // At about twice the size shown, which smooths its edges; in steps, so that it is seldom made anew.
+        const Vec2 natural = batch.sprite.Source()->size;
+        const float scale = std::max(2.0f, std::ceil(batch.pixelHeight / natural.y * 2 - 0.4f));
+        DrawTarget(batch.sprite, natural * std::min(scale, kLargestTargetSide / std::max(natural.x, natural.y)), quality);
+    }
+}
+
+void Renderer::DrawTarget(const Sprite& sprite, glm::ivec2 size, Quality quality) {
+    const Camera* camera = Camera::Filling(sprite);
+    _targetView.Begin({.viewpoint = camera ? camera->View() : Viewpoint(), .pixels = size, .detail = 0.7f});
+    if (camera) _targetView.AddScene(camera->settings.layers);
+    _targetView.Finish();
+    MakePictures(_targetView.Paint());
+
+    const Atmosphere light = Studio::Light(_targetView.From());
+    if (camera && quality == Quality::Best) DrawSunShadows(*camera, kPreviewShadowRadius, light);
+    Framebuffer& target = _sprites.TargetOf(sprite);
+    target.Resize(glm::max(size, 1));
+    Bind(target.Id(), target.Size());
+    _scenePass.Draw(_targetView, light, kClear);
+    _paintPass.Draw(_targetView.Paint());
+}
+
+Bitmap Renderer::MakePicture(const SpriteSource& source, int height) {
+    if (const auto* bitmap = std::get_if<Bitmap>(&source.content)) return *bitmap;
+    if (const auto* photo = std::get_if<SpriteSource::Photo>(&source.content)) return Photograph(*photo, height);
+    Result<Bitmap> drawn = Bitmap::FromSvg(std::get<SpriteSource::Drawing>(source.content).svg, 0, height);
+    return drawn ? std::move(*drawn) : Bitmap(1, 1);
+}
+
+Bitmap Renderer::Photograph(const SpriteSource::Photo& photo, int height) {
+    Model model;
+    RunGuarded([&] { model = photo.build(); });
+    const int supersampling = height <= 200 ? 3 : 2;
+    const glm::ivec2 size = SizeAtHeight(photo.view.size, height) * supersampling;
+    const auto gather = [&](SceneView& view, const SceneView::Setup& setup) {
+        view.Begin(setup);
+        view.AddModel(model, Mat4(1));
+        view.Finish();
+    };
+    gather(_iconView, {.viewpoint = Studio::Frame(model, photo.view), .pixels = size});
+
+    // An icon is made once, so it is no part of the frame's figures.
+    const GraphicsDevice::Figures figures = _figures;
+    const Atmosphere light = Studio::Light(_iconView.From());
+    if (photo.view.shadows && model) {
+        gather(_sunView, ScenePass::SunView(model.Extent().Center(), model.Radius() * 2.5f, light.toSun));
+        _scenePass.DrawShadowMap(_sunView);
+    }
+    _studio.Resize(size);
+    Bind(_studio.Id(), size);
+    _scenePass.Draw(_iconView, light, kClear);
+    _figures = figures;
+
+    Bitmap picture = _studio.Read(supersampling);
+    const float outline = photo.view.outline * static_cast<float>(height) / photo.view.size.y;
+    if (outline > 0) Studio::AddOutline(picture, outline, photo.view.outlineColor);
+    return picture;
+}

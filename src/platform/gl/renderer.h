@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/gl/paint_pass.h"
+#include "platform/gl/scene_pass.h"
+
+class Camera;
+
+/// Puts a frame together: first the icons and previews that it shows, then the world, then the screen's painters.
+/// Its context must be current. What the device cannot do is thrown.
+class Renderer {
+public:
+    enum class Quality {
+        Fast,  ///< No sun shadows or multisampling, and detail gives way to keep within a budget of triangles.
+        Best,
+    };
+
+    void DrawToWindow(Quality quality, bool directly);
+    Bitmap Capture();
+    Bitmap Capture(const Sprite& sprite);
+    GraphicsDevice::Figures Figures() const { return _figures; }
+
+private:
+    /// Returns the framebuffer that holds the frame: 0, the window's, if that may be used and is good enough.
+    unsigned DrawFrame(Quality quality, bool mayUseWindow);
+    void KeepToBudget(int triangles);
+    void DrawSunShadows(const Camera& camera, float radius, const Atmosphere& atmosphere);
+    void MakePictures(const DrawList& list);
+    void DrawTargets(const DrawList& list, Quality quality);
+    void DrawTarget(const Sprite& sprite, glm::ivec2 size, Quality quality);
+    Bitmap MakePicture(const SpriteSource& source, int height);
+    Bitmap Photograph(const SpriteSource::Photo& photo, int height);
+
+    GraphicsDevice::Figures _figures;
+    ShaderLibrary _shaders;
+    SpriteTextures _sprites;
+    ScenePass _scenePass{_shaders, _figures};
+    PaintPass _paintPass{_shaders, _sprites, _figures};
+
+    SceneView _mainView;
+    SceneView _targetView;
+    SceneView _iconView;
+    SceneView _sunView;
+    DrawList _screen;
+    Framebuffer _frame;
+    Framebuffer _multisampled;
+    Framebuffer _studio;
+    float _fastDetail = 1;
+};

@@ -1,0 +1,164 @@
+#include "platform/gl/scene_pass.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/scene/time.h"
+
+namespace {
+
+constexpr int kShadowMapSide = 1536;
+constexpr float kSunDistance = 60;
+constexpr float kShadowDetail = 0.25f;
+constexpr int kDepthOnly = kPatternCount;
+/// With a sun shadow beside it, the round one only needs to mark the spot.
+constexpr float kBlobShareInSun = 0.75f;
+
+/// The shaders' View block.
+struct ViewBlock {
+    Mat4 worldToClip;
+    Mat4 worldToShadow;
+    Vec4 eye, viewRight, viewUp, viewForward;
+    Vec4 toSun, sunlight, ambientAbove, ambientBelow;
+    Vec4 skyTop, skyMiddle, fogColor, fogRange;
+};
+
+}  // namespace
+
+SceneView::Setup ScenePass::SunView(Vec3 center, float radius, Vec3 toSun) {
+    const Quat rotation = LookRotation(-toSun, glm::normalize(Vec3(0.01f, 0.1f, 1)));
+    // Moving by whole texels keeps the shadows' edges from crawling as the camera moves.
+    const float texel = 2 * radius / kShadowMapSide;
+    const Vec3 snapped = rotation * (glm::round(glm::inverse(rotation) * center / texel) * texel);
+    return {.viewpoint = {snapped + Normalized(toSun) * kSunDistance, rotation, {.orthographicSize = radius, .nearPlane = 0, .farPlane = 2 * kSunDistance}},
+            .pixels = Vec2(kShadowMapSide),
+            .detail = kShadowDetail,
+            .shadowsOnly = true};
+}
+
+void ScenePass::DrawShadowMap(const SceneView& sunView) {
+    if (!_shadowMap) {
+        glActiveTexture(GL_TEXTURE0 + ShaderLibrary::kShadowMapUnit);
+        _shadowMap = GlObject::Texture();
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kShadowMapSide, kShadowMapSide);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glActiveTexture(GL_TEXTURE0);
+        _shadowFramebuffer = GlObject::Framebuffer();
+        glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glViewport(0, 0, kShadowMapSide, kShadowMapSide);
+    SetView(sunView.From(), {});
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.5f, 6);
+    _meshes.SetInstances(sunView.Instances());
+    for (const SceneView::Batch& batch : sunView.Batches()) DrawBatch(batch, kDepthOnly, false);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    _sun = sunView.From();
+}
+
+void ScenePass::Draw(const SceneView& view, const Atmosphere& atmosphere, std::optional<Color> background) {
+    SetView(view.From(), atmosphere);
+    const Color clear = background.value_or(atmosphere.fog);
+    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    _meshes.SetInstances(view.Instances());
+    const auto drawBatches = [&](bool transparent) {
+        for (const SceneView::Batch& batch : view.Batches()) {
+            if (batch.transparent == transparent) DrawBatch(batch, static_cast<int>(batch.pattern), _sun && batch.pattern != Pattern::Glow);
+        }
+    };
+    drawBatches(false);
+
+    // What fills the screen comes late, so that it is only worked out where it shows.
+    for (const SceneView::Plane& plane : view.Planes()) DrawPlane(plane);
+    glDepthMask(GL_FALSE);
+    if (!background) {
+        _shaders.Use("sky", atmosphere.stars > 0);
+        DrawSquare();
+    }
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawBlobs(view.Blobs());
+    drawBatches(true);
+    _sun.reset();
+}
+
+void ScenePass::SetView(const Viewpoint& viewpoint, const Atmosphere& atmosphere) {
+    const Vec2 halfExtent = viewpoint.HalfExtentAt(1);
+    const ViewBlock block{
+        .worldToClip = viewpoint.WorldToClip(),
+        .worldToShadow = _sun ? _sun->WorldToClip() : Mat4(1),
+        .eye = {viewpoint.Eye(), Time::Now()},
+        .viewRight = {viewpoint.Rotation() * kRight * halfExtent.x, 0},
+        .viewUp = {viewpoint.Rotation() * kUp * halfExtent.y, 0},
+        .viewForward = {viewpoint.Forward(), viewpoint.FarPlane()},
+        .toSun = {Normalized(atmosphere.toSun), _sun ? 2 * _sun->HalfExtentAt(1).y / kShadowMapSide : 0},
+        .sunlight = atmosphere.sunlight.Channels(),
+        .ambientAbove = atmosphere.ambientAbove.Channels(),
+        .ambientBelow = atmosphere.ambientBelow.Channels(),
+        .skyTop = atmosphere.skyTop.WithAlpha(atmosphere.stars).Channels(),
+        .skyMiddle = atmosphere.skyMiddle.Channels(),
+        .fogColor = atmosphere.fog.Channels(),
+        .fogRange = {atmosphere.fogStart, std::max(atmosphere.fogEnd, atmosphere.fogStart + 1), 0, 0}};
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, _viewBlock);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CW);
+}
+
+void ScenePass::DrawBatch(const SceneView::Batch& batch, int variant, bool shadows) {
+    _shaders.Use("model", variant, shadows);
+    _shaders.Set("stretchedAxes", StretchedAxes(batch.form.shape));
+    (batch.mesh ? glDisable : glEnable)(GL_CULL_FACE);
+    _figures.triangles += _meshes.Draw(batch);
+    ++_figures.drawCalls;
+}
+
+void ScenePass::DrawPlane(const SceneView::Plane& plane) {
+    const PlaneLook& look = plane.look;
+    _shaders.Use("plane", static_cast<int>(look.style), _sun && !look.glows);
+    _shaders.Set("heightScaleSpeed", Vec4(plane.height, look.scale, look.speed, 0));
+    _shaders.Set("deep", look.deep.Channels());
+    _shaders.Set("shallow", look.shallow.Channels());
+    _shaders.Set("highlight", look.highlight.Channels());
+    _shaders.Set("distant", look.distant.Channels());
+    DrawSquare();
+}
+
+void ScenePass::DrawBlobs(std::span<const SceneView::Blob> blobs) {
+    const auto drawAll = [&](int variant) {
+        for (const SceneView::Blob& blob : blobs) {
+            _shaders.Use("blob", variant);
+            _shaders.Set("centerAndRadius", blob.centerAndRadius);
+            _shaders.Set("normalAndOpacity", blob.normalAndOpacity * Vec4(1, 1, 1, _sun ? kBlobShareInSun : 1));
+            if (variant == 0) glStencilFunc(blob.onGlass ? GL_ALWAYS : GL_EQUAL, 1, 1);
+            DrawSquare();
+        }
+    };
+    // First mark where there is ground, so that a shadow ends at its platform's edge instead of hanging in the air.
+    glEnable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_ALWAYS, 1, 1);
+    glStencilOp(GL_KEEP, GL_REPLACE, GL_KEEP);
+    drawAll(1);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    drawAll(0);
+    glDisable(GL_STENCIL_TEST);
+}
+
+void ScenePass::DrawSquare() {
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(_noAttributes);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    _figures.triangles += 2;
+    ++_figures.drawCalls;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/graphics/graphics_device.h"
+#include "platform/gl/mesh_library.h"
+#include "platform/gl/shader_library.h"
+
+/// Draws the solid world of a SceneView: models, endless planes, the sky and both kinds of shadow.
+class ScenePass {
+public:
+    ScenePass(ShaderLibrary& shaders, GraphicsDevice::Figures& figures) : _shaders(shaders), _figures(figures) {}
+
+    /// A view from the sun, for DrawShadowMap, of the space within `radius` of a point.
+    static SceneView::Setup SunView(Vec3 center, float radius, Vec3 toSun);
+    /// The next Draw uses it.
+    void DrawShadowMap(const SceneView& sunView);
+
+    /// Into the bound framebuffer, over the sky or, if given, a plain background.
+    void Draw(const SceneView& view, const Atmosphere& atmosphere, std::optional<Color> background);
+
+private:
+    void SetView(const Viewpoint& viewpoint, const Atmosphere& atmosphere);
+    void DrawBatch(const SceneView::Batch& batch, int variant, bool shadows);
+    void DrawPlane(const SceneView::Plane& plane);
+    void DrawBlobs(std::span<const SceneView::Blob> blobs);
+    void DrawSquare();
+
+    ShaderLibrary& _shaders;
+    GraphicsDevice::Figures& _figures;
+    MeshLibrary _meshes;
+    GlObject _viewBlock = GlObject::Buffer();
+    GlObject _noAttributes = GlObject::VertexArray();
+    GlObject _shadowMap;
+    GlObject _shadowFramebuffer;
+    std::optional<Viewpoint> _sun;  ///< Set while the shadow map is fresh.
+};

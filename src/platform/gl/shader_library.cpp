@@ -1,0 +1,61 @@
+#include "platform/gl/shader_library.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "engine/core/files.h"
+#include "engine/scene/engine.h"
+
+namespace {
+
+std::string ReadSource(std::string_view name) {
+    const Result<std::string> source = Files::Read(Engine::Current().AssetFolder() / "shaders" / fmt::format("{}.glsl", name));
+    if (!source) throw std::runtime_error(source.Error());
+    return *source;
+}
+
+GlObject Compile(std::string_view name, int variant, bool shadows) {
+    const std::string body = ReadSource("common") + "#line 1\n" + ReadSource(name);
+    GlObject program = GlObject::Program();
+    std::string messages;
+    std::array<char, 1024> log{};
+    for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
+        const std::string source = fmt::format("#version 300 es\n#define {}\n#define VARIANT {}\n#define SHADOWS {:d}\n{}",
+                                               stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", variant, shadows, body);
+        const char* text = source.c_str();
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &text, nullptr);
+        glCompileShader(shader);
+        glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+        messages += log.data();
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        throw std::runtime_error(fmt::format("Shader {} (variant {}): {}{}", name, variant, messages, log.data()));
+    }
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "shadowMap"), ShaderLibrary::kShadowMapUnit);
+    return program;
+}
+
+}  // namespace
+
+void ShaderLibrary::Use(std::string_view name, int variant, bool shadows) {
+    GlObject& program = _programs[{name, variant, shadows}];
+    if (!program) program = Compile(name, variant, shadows);
+    if (std::exchange(_inUse, program) != program) glUseProgram(program);
+}
+
+void ShaderLibrary::Set(const char* uniform, int value) const { glUniform1i(glGetUniformLocation(_inUse, uniform), value); }
+
+void ShaderLibrary::Set(const char* uniform, Vec3 value) const { glUniform3fv(glGetUniformLocation(_inUse, uniform), 1, &value.x); }
+
+void ShaderLibrary::Set(const char* uniform, Vec4 value) const { glUniform4fv(glGetUniformLocation(_inUse, uniform), 1, &value.x); }
