@@ -25,7 +25,8 @@ Result<std::shared_ptr<GlContext>> GlContext::OpenWindow(const Window::Options& 
     if (!driverChosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, !IsSet("WAYLAND_DISPLAY") ? "x11" : "x11,wayland");
 
     auto context = std::make_shared<GlContext>();
-    const unsigned flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const unsigned flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (const Status created = context->Create(options, flags); !created) return Failure{created.Error()};
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     return context;
@@ -34,7 +35,8 @@ Result<std::shared_ptr<GlContext>> GlContext::OpenWindow(const Window::Options& 
 Result<std::shared_ptr<GlContext>> GlContext::OpenOffscreen() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     auto context = std::make_shared<GlContext>();
-    if (const Status created = context->Create({.width = 16, .height = 16}, SDL_WINDOW_HIDDEN); !created) return Failure{created.Error()};
+    if (const Status created = context->Create({.width = 16, .height = 16}, SDL_WINDOW_HIDDEN); !created)
+        return Failure{created.Error()};
     return context;
 }
 

@@ -32,7 +32,8 @@ int MeshLibrary::Draw(const SceneView::Batch& batch) {
     const std::size_t first = static_cast<std::size_t>(batch.first) * sizeof(Instance);
     GLuint attribute = kFirstInstanceAttribute;
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
-    for (GLuint i = 0; i < kInstanceVectors; ++i) PointAtFloats(attribute++, 4, sizeof(Instance), first + i * sizeof(Vec4));
+    for (GLuint i = 0; i < kInstanceVectors; ++i)
+        PointAtFloats(attribute++, 4, sizeof(Instance), first + i * sizeof(Vec4));
     PointAtColor(attribute++, sizeof(Instance), first + offsetof(Instance, color));
     PointAtColor(attribute, sizeof(Instance), first + offsetof(Instance, second));
 

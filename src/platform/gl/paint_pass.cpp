@@ -33,7 +33,8 @@ void PaintPass::Draw(const DrawList& list) {
     if (list.Vertices().empty()) return;
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
+                 GL_STREAM_DRAW);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
@@ -72,8 +73,8 @@ void PaintPass::BindGlyphs() {
     }
     glBindTexture(GL_TEXTURE_2D, _glyphs);
     if (const Font::Rows rows = font.TakeChangedRows(); rows.end > rows.first) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, Font::kAtlasWidth, rows.end - rows.first, GL_RED, GL_UNSIGNED_BYTE,
-                        &font.Atlas()[static_cast<std::size_t>(rows.first) * Font::kAtlasWidth]);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, Font::kAtlasWidth, rows.end - rows.first, GL_RED,
+                        GL_UNSIGNED_BYTE, &font.Atlas()[static_cast<std::size_t>(rows.first) * Font::kAtlasWidth]);
     }
     const Vec2 ems = Vec2(Font::kAtlasWidth, Font::kAtlasHeight) / float{Font::kAtlasPixelsPerEm};
     _shaders.Set("atlasInEms", Vec4(ems, 2 * Font::kSpread, 0));

@@ -27,7 +27,9 @@ void Bind(unsigned framebuffer, glm::ivec2 size) {
 
 bool IsTarget(const Sprite& sprite) { return std::holds_alternative<SpriteSource::Target>(sprite.Source()->content); }
 
-glm::ivec2 SizeAtHeight(Vec2 natural, int height) { return {std::max(1, RoundToInt(natural.x / natural.y * static_cast<float>(height))), height}; }
+glm::ivec2 SizeAtHeight(Vec2 natural, int height) {
+    return {std::max(1, RoundToInt(natural.x / natural.y * static_cast<float>(height))), height};
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ Bitmap Renderer::Capture(const Sprite& sprite) {
     const Vec2 size = sprite.Size();
     const SpriteSource& source = *sprite.Source();
     if (IsTarget(sprite)) DrawTarget(sprite, glm::ivec2(source.size) * 2, Quality::Best);
-    const Bitmap whole = IsTarget(sprite) ? _sprites.TargetOf(sprite).Read(2) : MakePicture(source, RoundToInt(source.size.y));
+    const Bitmap whole =
+        IsTarget(sprite) ? _sprites.TargetOf(sprite).Read(2) : MakePicture(source, RoundToInt(source.size.y));
     return whole.Cropped(glm::round(Vec2(sprite.Window()) * source.size), size);
 }
 
@@ -54,7 +57,9 @@ unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow) {
     const bool best = quality == Quality::Best;
     const Camera* camera = Camera::Main();
 
-    _mainView.Begin({.viewpoint = camera ? camera->View() : Viewpoint(), .pixels = size, .detail = best ? kBestDetail : _fastDetail});
+    _mainView.Begin({.viewpoint = camera ? camera->View() : Viewpoint(),
+                     .pixels = size,
+                     .detail = best ? kBestDetail : _fastDetail});
     if (camera) _mainView.AddScene(camera->settings.layers);
     _mainView.Finish();
     _screen.Reset(size);
@@ -96,7 +101,8 @@ void Renderer::KeepToBudget(int triangles) {
 
 void Renderer::DrawSunShadows(const Camera& camera, float radius, const Atmosphere& atmosphere) {
     const Viewpoint viewpoint = camera.View();
-    _sunView.Begin(ScenePass::SunView(viewpoint.Eye() + viewpoint.Forward() * radius * 0.75f, radius, atmosphere.toSun));
+    _sunView.Begin(
+        ScenePass::SunView(viewpoint.Eye() + viewpoint.Forward() * radius * 0.75f, radius, atmosphere.toSun));
     _sunView.AddScene(camera.settings.layers);
     _sunView.Finish();
     _scenePass.DrawShadowMap(_sunView);
@@ -116,7 +122,8 @@ void Renderer::DrawTargets(const DrawList& list, Quality quality) {
         // At about twice the size shown, which smooths its edges; in steps, so that it is seldom made anew.
         const Vec2 natural = batch.sprite.Source()->size;
         const float scale = std::max(2.0f, std::ceil(batch.pixelHeight / natural.y * 2 - 0.4f));
-        DrawTarget(batch.sprite, natural * std::min(scale, kLargestTargetSide / std::max(natural.x, natural.y)), quality);
+        DrawTarget(batch.sprite, natural * std::min(scale, kLargestTargetSide / std::max(natural.x, natural.y)),
+                   quality);
     }
 }
 

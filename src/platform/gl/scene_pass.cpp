@@ -29,7 +29,9 @@ SceneView::Setup ScenePass::SunView(Vec3 center, float radius, Vec3 toSun) {
     // Moving by whole texels keeps the shadows' edges from crawling as the camera moves.
     const float texel = 2 * radius / kShadowMapSide;
     const Vec3 snapped = rotation * (glm::round(glm::inverse(rotation) * center / texel) * texel);
-    return {.viewpoint = {snapped + Normalized(toSun) * kSunDistance, rotation, {.orthographicSize = radius, .nearPlane = 0, .farPlane = 2 * kSunDistance}},
+    return {.viewpoint = {snapped + Normalized(toSun) * kSunDistance,
+                          rotation,
+                          {.orthographicSize = radius, .nearPlane = 0, .farPlane = 2 * kSunDistance}},
             .pixels = Vec2(kShadowMapSide),
             .detail = kShadowDetail,
             .shadowsOnly = true};
@@ -67,7 +69,8 @@ void ScenePass::Draw(const SceneView& view, const Atmosphere& atmosphere, std::o
     _meshes.SetInstances(view.Instances());
     const auto drawBatches = [&](bool transparent) {
         for (const SceneView::Batch& batch : view.Batches()) {
-            if (batch.transparent == transparent) DrawBatch(batch, static_cast<int>(batch.pattern), _sun && batch.pattern != Pattern::Glow);
+            if (batch.transparent == transparent)
+                DrawBatch(batch, static_cast<int>(batch.pattern), _sun && batch.pattern != Pattern::Glow);
         }
     };
     drawBatches(false);

@@ -12,7 +12,8 @@
 namespace {
 
 std::string ReadSource(std::string_view name) {
-    const Result<std::string> source = Files::Read(Engine::Current().AssetFolder() / "shaders" / fmt::format("{}.glsl", name));
+    const Result<std::string> source =
+        Files::Read(Engine::Current().AssetFolder() / "shaders" / fmt::format("{}.glsl", name));
     if (!source) throw std::runtime_error(source.Error());
     return *source;
 }
@@ -23,8 +24,9 @@ GlObject Compile(std::string_view name, int variant, bool shadows) {
     std::string messages;
     std::array<char, 1024> log{};
     for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-        const std::string source = fmt::format("#version 300 es\n#define {}\n#define VARIANT {}\n#define SHADOWS {:d}\n{}",
-                                               stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", variant, shadows, body);
+        const std::string source =
+            fmt::format("#version 300 es\n#define {}\n#define VARIANT {}\n#define SHADOWS {:d}\n{}",
+                        stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", variant, shadows, body);
         const char* text = source.c_str();
         const GLuint shader = glCreateShader(stage);
         glShaderSource(shader, 1, &text, nullptr);
@@ -54,8 +56,14 @@ void ShaderLibrary::Use(std::string_view name, int variant, bool shadows) {
     if (std::exchange(_inUse, program) != program) glUseProgram(program);
 }
 
-void ShaderLibrary::Set(const char* uniform, int value) const { glUniform1i(glGetUniformLocation(_inUse, uniform), value); }
+void ShaderLibrary::Set(const char* uniform, int value) const {
+    glUniform1i(glGetUniformLocation(_inUse, uniform), value);
+}
 
-void ShaderLibrary::Set(const char* uniform, Vec3 value) const { glUniform3fv(glGetUniformLocation(_inUse, uniform), 1, &value.x); }
+void ShaderLibrary::Set(const char* uniform, Vec3 value) const {
+    glUniform3fv(glGetUniformLocation(_inUse, uniform), 1, &value.x);
+}
 
-void ShaderLibrary::Set(const char* uniform, Vec4 value) const { glUniform4fv(glGetUniformLocation(_inUse, uniform), 1, &value.x); }
+void ShaderLibrary::Set(const char* uniform, Vec4 value) const {
+    glUniform4fv(glGetUniformLocation(_inUse, uniform), 1, &value.x);
+}

@@ -42,10 +42,12 @@ int SpriteTextures::MissingHeight(const Sprite& sprite, float pixelHeight) {
 
 void SpriteTextures::Store(const Sprite& sprite, int madeAtHeight, Bitmap picture) {
     for (std::size_t i = 0; i < picture.bytes.size(); ++i) {
-        if (i % 4 != 3) picture.bytes[i] = static_cast<std::uint8_t>((picture.bytes[i] * picture.bytes[i | 3] + 127) / 255);
+        if (i % 4 != 3)
+            picture.bytes[i] = static_cast<std::uint8_t>((picture.bytes[i] * picture.bytes[i | 3] + 127) / 255);
     }
     GlObject texture = GlObject::Texture();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.bytes.data());
 
     auto& made = EntryOf(sprite).byHeight;
     if (!Is<SpriteSource::Drawing>(sprite)) {
