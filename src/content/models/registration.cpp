@@ -1,6 +1,18 @@
 #include "content/models/registration.h"
 
+#include <algorithm>
+
+#include "content/models/effects.h"
+#include "content/models/items/eggs.h"
+#include "content/models/items/keyboards.h"
 #include "content/models/items/pickups.h"
+#include "content/models/items/shoes.h"
+#include "content/models/items/wings.h"
+#include "content/models/pets/companions.h"
+#include "content/models/pets/evolution_pets.h"
+#include "content/models/pictures/icons.h"
+#include "content/models/pictures/map_pictures.h"
+#include "content/models/runner/runner.h"
 #include "content/models/rig.h"
 #include "content/models/runner/skins.h"
 #include "engine/graphics/model/model_renderer.h"
@@ -20,7 +32,9 @@ void RegisterPickup(const std::string& path, Model (*build)(), float scale = 1) 
 void RegisterTemplate(const std::string& path, Recipe recipe) {
     Resources::Register<Template>(path, [path, recipe = std::move(recipe)] {
         // An object's name holds no slash, which would read as a path below it.
-        return Template(path.substr(path.rfind('/') + 1), recipe);
+        std::string name = path;
+        std::ranges::replace(name, '/', '_');
+        return Template(std::move(name), recipe);
     });
 }
 
@@ -29,16 +43,26 @@ void RegisterIcon(const std::string& path, std::function<Model()> build, const I
 }
 
 void RegisterItem(const std::string& path, const Recipe& recipe, const IconView& view) {
-    RegisterTemplate(path, recipe);
-    RegisterIcon(
-        path, [recipe] { return Still(recipe); }, view);
+    RegisterTemplate(path + "/model", recipe);
+    RegisterIcon(path + "/icon", [recipe] { return Still(recipe); }, view);
 }
 
 void RegisterAll() {
     RegisterSkins();
+    RegisterWings();
+    RegisterShoes();
+    RegisterKeyboards();
+    RegisterEggs();
+    RegisterEvolutionPets();
+    RegisterCompanions();
+    RegisterMapPictures();
+    RegisterIcons();
     RegisterPickup("pickups/coin", Coin);
     RegisterPickup("pickups/diamond", Diamond);
     RegisterPickup("pickups/cup", Cup, 0.8f);
+    RegisterPickup("pickups/gold_brick", GoldBrick);
+    RegisterPickup("pickups/jetpack", Jetpack, 1.6f);
+    RegisterShardPool();
 }
 
 }  // namespace Models

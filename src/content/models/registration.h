@@ -12,7 +12,7 @@ namespace Models {
 
 void RegisterTemplate(const std::string& path, Recipe recipe);
 void RegisterIcon(const std::string& path, std::function<Model()> build, const IconView& view = {});
-/// A template, and a picture of it under the same path.
+/// The template PATH/model, and its picture PATH/icon.
 void RegisterItem(const std::string& path, const Recipe& recipe, const IconView& view = {});
 
 /// Every skin, wing, shoe, keyboard, pet, egg, pickup, map picture and drawn icon.

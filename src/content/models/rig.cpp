@@ -26,6 +26,15 @@ SceneObject& AddBone(SceneObject& parent, std::string name, Vec3 at, const Sculp
     return Show(parent.AddChild(std::move(name), at), sculpt);
 }
 
+void AddBonePair(SceneObject& parent, const std::string& name, Vec3 at, const Sculpt& sculpt) {
+    for (float side : kSides) {
+        AddBone(parent, (side < 0 ? "Left" : "Right") + name, at * Vec3(side, 1, 1), [&](ModelBuilder& m) {
+            const auto mirrored = m.At({}, {}, Vec3(side, 1, 1));
+            sculpt(m);
+        });
+    }
+}
+
 void Loop(SceneObject& object, std::vector<std::string> bones, float seconds, std::function<void(Pose, float)> sample) {
     AnimationSet set{.bones = std::move(bones),
                      .states = {{.name = "Idle", .clips = {{.seconds = seconds, .sample = std::move(sample)}}}}};

@@ -18,6 +18,9 @@ SceneObject& Show(SceneObject& object, const Sculpt& sculpt);
 /// A child that turns about `at` and carries those parts.
 SceneObject& AddBone(SceneObject& parent, std::string name, Vec3 at, const Sculpt& sculpt);
 
+/// The bones "Left" and "Right" + `name`. `at` and the parts are the right one's; the left is its mirror image.
+void AddBonePair(SceneObject& parent, const std::string& name, Vec3 at, const Sculpt& sculpt);
+
 /// Plays one clip for ever on the named bones below the object, in step with no other copy.
 void Loop(SceneObject& object, std::vector<std::string> bones, float seconds, std::function<void(Pose, float)> sample);
 

@@ -1,19 +1,6 @@
 #include "content/models/runner/outfits.h"
 
 namespace Models::Headgear {
-namespace {
-
-/// A pair of bones that flop as ears do; `at` is the right one, and the left is its mirror image.
-void AddEars(SceneObject& skull, Vec3 at, const Sculpt& sculpt) {
-    for (float side : kSides) {
-        AddBone(skull, side < 0 ? "LeftEar" : "RightEar", at * Vec3(side, 1, 1), [&](ModelBuilder& m) {
-            const auto mirrored = m.At({}, {}, Vec3(side, 1, 1));
-            sculpt(m);
-        });
-    }
-}
-
-}  // namespace
 
 void Aviator(SceneObject& skull, const MascotLook& look) {
     Show(skull, [](ModelBuilder& m) {
@@ -25,7 +12,7 @@ void Aviator(SceneObject& skull, const MascotLook& look) {
             m.Ellipsoid({0, 0.04f, 0}, {0.11f, 0.04f, 0.11f}, 0x9BE9FF);
         });
     });
-    AddEars(skull, {0.27f, 0.38f, -0.08f}, [&](ModelBuilder& m) {
+    AddBonePair(skull, "Ear", {0.27f, 0.38f, -0.08f}, [&](ModelBuilder& m) {
         m.Ellipsoid({0, 0.3f, 0}, {0.16f, 0.37f, 0.1f}, look.suit);
         m.Ellipsoid({0, 0.32f, 0.055f}, {0.09f, 0.25f, 0.06f}, kCream);
         m.Ellipsoid({0, 0.52f, 0}, {0.125f, 0.17f, 0.085f}, kCream);
@@ -57,7 +44,7 @@ void Headphones(SceneObject& skull, const MascotLook& look) {
 
 void Sprout(SceneObject& skull, const MascotLook&) {
     Show(skull, [](ModelBuilder& m) { m.Capsule({0, 0.55f, 0}, 0.04f, 0.32f, 0x3BA840); });
-    AddEars(skull, {0.01f, 0.67f, 0}, [](ModelBuilder& m) {
+    AddBonePair(skull, "Ear", {0.01f, 0.67f, 0}, [](ModelBuilder& m) {
         m.Ellipsoid({0.17f, 0.14f, 0}, {0.24f, 0.11f, 0.12f}, 0x4FD04A, {0, 0, 40});
     });
 }
@@ -74,7 +61,7 @@ void Crown(SceneObject& skull, const MascotLook&) {
 }
 
 void BearEars(SceneObject& skull, const MascotLook& look) {
-    AddEars(skull, {0.35f, 0.33f, 0}, [&](ModelBuilder& m) {
+    AddBonePair(skull, "Ear", {0.35f, 0.33f, 0}, [&](ModelBuilder& m) {
         m.Ellipsoid({0.02f, 0.13f, 0}, {0.19f, 0.19f, 0.12f}, look.suit);
         m.Ellipsoid({0.02f, 0.14f, 0.07f}, {0.11f, 0.11f, 0.07f}, kCream);
     });
@@ -130,7 +117,7 @@ void Halo(SceneObject& skull, const MascotLook&) {
     Show(skull, [](ModelBuilder& m) {
         m.Torus({0, 0.7f, 0}, 0.33f, 0.05f, {0xFFE45C, Pattern::Glow, kGold}, {14, 0, 0});
     });
-    AddEars(skull, {0.5f, 0.08f, -0.05f}, [](ModelBuilder& m) {
+    AddBonePair(skull, "Ear", {0.5f, 0.08f, -0.05f}, [](ModelBuilder& m) {
         for (int i = 0; i < 3; ++i) {
             const auto feather = m.At({}, {0, 20, 72 - i * 26});
             m.Ellipsoid({0.19f - i * 0.02f, 0, 0}, {0.21f - i * 0.03f, 0.07f, 0.045f}, kSnow);
@@ -147,7 +134,7 @@ void CatEars(SceneObject& skull, const MascotLook& look) {
         for (float x : {-0.17f, 0.0f, 0.17f})
             m.Ellipsoid({x, 0.3f, -0.29f}, {0.045f, 0.26f, 0.1f}, 0x9A94B8, {42, 0, 0});
     });
-    AddEars(skull, {0.31f, 0.36f, 0.02f}, [&](ModelBuilder& m) {
+    AddBonePair(skull, "Ear", {0.31f, 0.36f, 0.02f}, [&](ModelBuilder& m) {
         m.Part(Primitive::Cone, {0, 0.17f, 0}, {0.42f, 0.42f, 0.24f}, look.suit);
         m.Part(Primitive::Cone, {0, 0.17f, 0.06f}, {0.26f, 0.28f, 0.12f}, kBlush);
     });
@@ -167,12 +154,12 @@ void Antenna(SceneObject& skull, const MascotLook& look) {
     });
 }
 
-void Toadstool(SceneObject& skull, const MascotLook&) {
-    Show(skull, [](ModelBuilder& m) {
-        const auto tilted = m.At({0, 0.36f, -0.03f}, {-12, 0, 5});
-        m.Cylinder({0, -0.02f, 0}, 0.66f, 0.08f, kCream, 0.04f);
-        m.Cone({0, 0.27f, 0}, 0.74f, 0.54f, {0x9A6CF0, Pattern::Dots, 0xD8FFF0, 3.4f});
-        m.Ellipsoid({0, 0.33f, 0}, {0.33f, 0.24f, 0.33f}, 0x9A6CF0);
+void BobbleHat(SceneObject& skull, const MascotLook& look) {
+    Show(skull, [&](ModelBuilder& m) {
+        const auto tilted = m.At({0, 0.3f, -0.02f}, {-10, 0, 0});
+        m.Ellipsoid({0, 0.05f, 0}, {0.5f, 0.38f, 0.46f}, {look.accent, Pattern::Bands, 0x9BE9FF, 5});
+        m.Ring({}, {0.49f, 0.44f}, 0.08f, 0.18f, kSnow);
+        m.Sphere({0, 0.52f, 0}, 0.15f, kSnow);
     });
 }
 

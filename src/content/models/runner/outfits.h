@@ -19,7 +19,7 @@ void TopHat(SceneObject& skull, const MascotLook& look);
 void Halo(SceneObject& skull, const MascotLook& look);
 void CatEars(SceneObject& skull, const MascotLook& look);
 void Antenna(SceneObject& skull, const MascotLook& look);
-void Toadstool(SceneObject& skull, const MascotLook& look);
+void BobbleHat(SceneObject& skull, const MascotLook& look);
 void Orbit(SceneObject& skull, const MascotLook& look);
 
 }  // namespace Models::Headgear

@@ -27,13 +27,13 @@ constexpr Skin kSkins[] = {
     {"nimbus", {0xC8ECFF, kGold, Headgear::Halo, Backs::HeartPack}},
     {"whiskers", {0xDAD4EE, 0x2EB8F5, Headgear::CatEars, Backs::LongTail}},
     {"bolt", {0xA9BEDC, kOrange, Headgear::Antenna, Backs::WindUpKey}},
-    {"shroom", {0xF7D9A8, 0x30C890, Headgear::Toadstool, Backs::Flower}},
-    {"comet", {0x5540C8, kLemon, Headgear::Orbit, Backs::AirTanks}},
+    {"frosty", {0xB4F0F0, 0x3C78F0, Headgear::BobbleHat, Backs::Bobtail}},
+    {"cosmo", {0x5540C8, kLemon, Headgear::Orbit, Backs::AirTanks}},
 };
 
 void RegisterSkin(const Skin& skin, float portraitYaw) {
     const std::string path = fmt::format("skins/{}", skin.name);
-    RegisterTemplate(path, [look = skin.look](SceneObject& figure) {
+    RegisterTemplate(path + "/body", [look = skin.look](SceneObject& figure) {
         BuildMascot(figure, look);
         MakeRunner(figure);
     });
@@ -89,12 +89,16 @@ void RegisterSkins() {
     float portraitYaw = 14;
     for (const Skin& skin : kSkins) RegisterSkin(skin, portraitYaw = -portraitYaw);
 
-    RegisterAura("effects/embers", Primitive::Sphere, Vec3(0.8f), {kLemon, kOrange, 0xFF6560}, 2);
-    RegisterAura("effects/magic", Primitive::Star, {1, 1, 0.4f}, {kLemon, kLilac, kSnow}, 0.4f);
-    RegisterAura("effects/confetti_trail", Primitive::Box, {1, 0.12f, 0.6f}, {std::begin(kCandy), std::end(kCandy)},
-                 -1.5f);
-    RegisterTrail("trails/rainbow", {std::begin(kRainbow), std::end(kRainbow)});
-    RegisterTrail("trails/stardust", {0xFFF6B0, kSky, kViolet});
+    constexpr Vec3 kFlatStar{1, 1, 0.4f};
+    RegisterAura("skins/queenie/effect", Primitive::Heart, kFlatStar, {kPink, kGold}, 0.5f);
+    RegisterAura("skins/ember/effect", Primitive::Sphere, Vec3(0.8f), {kLemon, kOrange, 0xFF6560}, 2);
+    RegisterAura("skins/hocus/effect", Primitive::Star, kFlatStar, {kLemon, kLilac, kSnow}, 0.4f);
+    RegisterAura("skins/frosty/effect", Primitive::Hexagon, {1, 0.2f, 0.87f}, {kSnow, 0xD5F6FF}, -1);
+    RegisterAura("skins/cosmo/effect", Primitive::Star, kFlatStar, {kSnow, kSky}, 0);
+    RegisterTrail("skins/confetti/trail", {std::begin(kRainbow), std::end(kRainbow)});
+    RegisterTrail("skins/ember/trail", {kLemon, kOrange, 0xFF6560});
+    RegisterTrail("skins/nimbus/trail", {kSnow, 0xD5F6FF, kSky});
+    RegisterTrail("skins/cosmo/trail", {0xFFF6B0, kSky, kViolet});
 }
 
 }  // namespace Models

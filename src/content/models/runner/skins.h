@@ -11,12 +11,12 @@ struct Skin {
     MascotLook look;
 };
 
-/// The first is the mascot as it comes. Each is also the template and the sprite "skins/NAME".
+/// The first is the mascot as it comes.
 std::span<const Skin> Skins();
 /// The first skin's for an unknown name.
 const MascotLook& SkinLook(std::string_view name);
 
-/// Registers each skin's body, head and portrait, and the effects and trails that some of them come with.
+/// Registers "skins/NAME/body", "/head" and "/icon", and the effects and trails that some of them come with.
 void RegisterSkins();
 
 }  // namespace Models

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Models {
+
+/// Registers the "icons/NAME" sprites that are drawn from models.
+void RegisterIcons();
+
+}  // namespace Models
