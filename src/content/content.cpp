@@ -1,10 +1,10 @@
 #include "content/content.h"
 
-#include "content/scenes/services.h"
+#include "content/models/registration.h"
+#include "content/scenes/menu_scenes.h"
 #include "content/screens/kit/basics.h"
 #include "content/sounds/sounds.h"
 #include "data/catalogues/catalogues.h"
-#include "engine/scene/scene.h"
 #include "ui/settings/sound_btn.h"
 
 void RegisterContent() {
@@ -12,7 +12,7 @@ void RegisterContent() {
     RegisterCatalogues();
     Sounds::Register();
     Kit::RegisterIcons();
+    Models::RegisterAll();
     SoundBtn::HearEveryButton();
-    // TODO(art): the real start-up scene.
-    Scenes::Register("Startup", [](Scene& scene) { AddServices(scene.Root()); });
+    RegisterMenuScenes();
 }

@@ -1,13 +1,52 @@
 // How the driver gets about.
-#include "engine/scene/scene.h"
+#include <algorithm>
+
 #include "flow/session/game_manager.h"
 #include "player/player_controller.h"
 #include "playtest/game_driver.h"
 
+namespace {
+
+/// Long enough for a start-up without a server, or a death and its popups.
+constexpr double kPatienceSeconds = 30;
+constexpr double kGlanceSeconds = 0.1;
+
+}  // namespace
+
+void GameDriver::ReachHome() {
+    for (const double start = SecondsRun(); SecondsRun() - start < kPatienceSeconds; Wait(kGlanceSeconds)) {
+        if (Advert()) {
+            CloseAdvert();
+        } else if (HasButton("Home/Settings")) {
+            return;
+        } else if (HasButton("Hud/Home")) {
+            Tap("Hud/Home");
+        } else if (!CloseSomething()) {
+            // The end screen has no Close, only the way home.
+            const std::vector<Pressable> buttons = Buttons();
+            const auto home = std::ranges::find_if(buttons, [](const Pressable& b) { return b.name.ends_with("/Home"); });
+            if (home != buttons.end()) Tap(home->name);
+        }
+    }
+    throw DriverError(fmt::format("found no way home from {}", SceneName()));
+}
+
 void GameDriver::Open(std::string_view map) {
-    // TODO(art): go by taps, through Home and the loading scene.
-    if (!Scenes::Load(map)) throw DriverError(fmt::format("there is no map {}", map));
-    Wait(0.1);
+    ReachHome();
+    // The cards take their places, and any popup opens, in the screen's first frames.
+    Wait(kGlanceSeconds);
+    ReachHome();
+    const std::string card = fmt::format("Maps/{}", map);
+    const std::string unlock = card + "/LockParent/ButtonUnlock";
+    if (HasButton(unlock)) {
+        Tap(unlock);
+        WaitUntil([this] { return Advert().has_value(); }, 1);
+        CloseAdvert();
+    } else {
+        Tap(card);
+    }
+    if (!WaitUntil([&] { return SceneName() == map; })) throw DriverError(fmt::format("{} did not open", map));
+    Wait(kGlanceSeconds);
 }
 
 void GameDriver::Place(Vec3 position) {

@@ -17,13 +17,30 @@
 #include "content/models/runner/skins.h"
 #include "engine/graphics/model/model_renderer.h"
 #include "engine/scene/resources.h"
+#include "framework/pools/object_pool_manager.h"
 
 namespace Models {
 namespace {
 
 void RegisterPickup(const std::string& path, Model (*build)(), float scale = 1) {
-    RegisterTemplate(path, [model = build(), scale](SceneObject& object) {
-        object.AddChild("Model").SetLocalScale(scale).Add<ModelRenderer>(model);
+    RegisterTemplate(path, [build, scale](SceneObject& object) {
+        object.AddChild("Model").SetLocalScale(scale).Add<ModelRenderer>(build());
+    });
+}
+
+Template Shards(const char* name, Effects::Builder build) {
+    return Template(name, [build](SceneObject& object) {
+        Effects::PlayOnEnable(build(object));
+        object.Add<PimEx::PoolableObject>(
+            {.isAutoReturnPool = true, .timeAutoReturnPool = 2, .type = PimEx::ObjectPoolType::VFX});
+    });
+}
+
+void RegisterShardPool() {
+    using PimEx::ObjectPoolKey;
+    Resources::Register<PimEx::ObjectPoolData>(PimEx::ObjectPoolData::kResource, [] {
+        return PimEx::ObjectPoolData({{Shards("GlassBreak", Effects::GlassShards), ObjectPoolKey::GlassBreak},
+                                      {Shards("WoodBreak", Effects::WoodShards), ObjectPoolKey::WoodBreak}});
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include "content/models/registration.h"
 #include "content/models/rig.h"
-#include "engine/scene/resources.h"
+#include "player/body/shoe_model.h"
 
 namespace Models {
 namespace {
@@ -100,13 +100,10 @@ Model Sneaker() { return MakeModel(Sneakers); }
 void RegisterShoes() {
     for (const ShoeKind& kind : kShoes) {
         const auto pair = [&kind](SceneObject& object) {
-            Show(object, [&](ModelBuilder& m) {
-                m.Mirror([&] {
-                    const auto placed = m.At({0.22f, 0, 0}, {0, 8, 0});
-                    kind.sculpt(m);
-                });
-            });
-            object.Add<ShoeModel>({.left = Single(kind, -1), .right = Single(kind, 1)});
+            for (float side : kSides) {
+                Instantiate(Single(kind, side), &object).SetLocalPosition({side * 0.22f, 0, 0}).SetLocalEuler({0, side * 8, 0});
+            }
+            object.Add<ShoeModel>({Single(kind, -1), Single(kind, 1)});
         };
         RegisterItem(fmt::format("shoes/{}", kind.name), pair, {.yaw = 42, .pitch = 20});
     }

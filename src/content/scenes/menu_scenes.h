@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the scenes outside the maps: "Startup", "Home" and "SecondLoading".
+void RegisterMenuScenes();
