@@ -10,7 +10,6 @@
 
 namespace {
 
-
 class MenuScenesTest : public GameTest {
 protected:
     /// Starts against a server with those remote values, with an empty scene in place of every map.

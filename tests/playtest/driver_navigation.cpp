@@ -24,7 +24,8 @@ void GameDriver::ReachHome() {
         } else if (!CloseSomething()) {
             // The end screen has no Close, only the way home.
             const std::vector<Pressable> buttons = Buttons();
-            const auto home = std::ranges::find_if(buttons, [](const Pressable& b) { return b.name.ends_with("/Home"); });
+            const auto home =
+                std::ranges::find_if(buttons, [](const Pressable& b) { return b.name.ends_with("/Home"); });
             if (home != buttons.end()) Tap(home->name);
         }
     }

@@ -12,8 +12,8 @@
 #include "content/models/pets/evolution_pets.h"
 #include "content/models/pictures/icons.h"
 #include "content/models/pictures/map_pictures.h"
-#include "content/models/runner/runner.h"
 #include "content/models/rig.h"
+#include "content/models/runner/runner.h"
 #include "content/models/runner/skins.h"
 #include "engine/graphics/model/model_renderer.h"
 #include "engine/scene/resources.h"
@@ -61,7 +61,8 @@ void RegisterIcon(const std::string& path, std::function<Model()> build, const I
 
 void RegisterItem(const std::string& path, const Recipe& recipe, const IconView& view) {
     RegisterTemplate(path + "/model", recipe);
-    RegisterIcon(path + "/icon", [recipe] { return Still(recipe); }, view);
+    RegisterIcon(
+        path + "/icon", [recipe] { return Still(recipe); }, view);
 }
 
 void RegisterAll() {

@@ -1,7 +1,9 @@
 #include "content/scenes/menu_scenes.h"
 
+#include "accessory/catalogue/accessory_manager.h"
 #include "content/models/pictures/map_pictures.h"
 #include "content/scenes/services.h"
+#include "content/screens/developer_tools.h"
 #include "content/screens/home/map_cards.h"
 #include "content/screens/home/sky.h"
 #include "content/screens/hud/counters.h"
@@ -54,6 +56,9 @@ void BuildStartup(Scene& scene) {
     scene.Add("ObjectPoolManager").Add<PimEx::ObjectPoolManager>();
     scene.Add("PoolObjects").Add<QorExtension::Common::PoolObjects>();
     AddServices(scene.Root());
+    // TODO(services): remove once AddServices adds it.
+    scene.Add("AccessoryManager").Add<AccessorySystem::AccessoryManager>();
+    Screens::AddDeveloperReadouts(scene.Root());
 
     SceneObject& canvas = Canvas::AddScreen(scene.Root(), "Screens");
     Screens::AddSky(canvas);

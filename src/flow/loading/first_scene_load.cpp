@@ -41,7 +41,8 @@ Routine FirstSceneLoad::Load() {
 
     while (true) {
         AdvanceBar();
-        if (Time::Now() - _sceneLoadedAt > kAdvertWaitSeconds && BackendUtil::Instance().IsPassMaxTimeLoadAOAInStart()) {
+        if (Time::Now() - _sceneLoadedAt > kAdvertWaitSeconds &&
+            BackendUtil::Instance().IsPassMaxTimeLoadAOAInStart()) {
             ReadyFinish();
         }
         if (_readyToFinish && _displayProgress >= kAlmostFull) break;

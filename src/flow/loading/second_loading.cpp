@@ -25,5 +25,7 @@ void SecondLoading::OnEnable() {
 void SecondLoading::LoadFinish() {
     _isChangeScene = true;
     _fill.Kill();
-    _fill = Tweens::Fill(*settings.bar, 1, kLastPhaseSeconds).OnComplete([] { SplashSceneManager::Instance().ReloadSence(); });
+    _fill = Tweens::Fill(*settings.bar, 1, kLastPhaseSeconds).OnComplete([] {
+        SplashSceneManager::Instance().ReloadSence();
+    });
 }

@@ -6,9 +6,7 @@
 namespace Models {
 namespace {
 
-void Shell(ModelBuilder& m, const Material& material) {
-    m.Ellipsoid({0, 0.64f, 0}, {0.5f, 0.64f, 0.5f}, material);
-}
+void Shell(ModelBuilder& m, const Material& material) { m.Ellipsoid({0, 0.64f, 0}, {0.5f, 0.64f, 0.5f}, material); }
 
 void Meadow(ModelBuilder& m) {
     Shell(m, {kCream, Pattern::Dots, kLeaf, 2.6f});

@@ -50,7 +50,9 @@ void Wood(ModelBuilder& m) {
 
 void Classic(ModelBuilder& m) {
     Case(m, 0x8F9CD0, 0.08f);
-    Rows([&](Vec3 at, int i) { m.Box(at + Vec3(0, 0.06f, 0), {0.35f, 0.22f, 0.33f}, i == 3 ? kOrange : kSnow, 0.06f); });
+    Rows([&](Vec3 at, int i) {
+        m.Box(at + Vec3(0, 0.06f, 0), {0.35f, 0.22f, 0.33f}, i == 3 ? kOrange : kSnow, 0.06f);
+    });
     SpaceBar(m, kSnow, 0.06f);
 }
 

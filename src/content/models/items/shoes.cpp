@@ -101,7 +101,9 @@ void RegisterShoes() {
     for (const ShoeKind& kind : kShoes) {
         const auto pair = [&kind](SceneObject& object) {
             for (float side : kSides) {
-                Instantiate(Single(kind, side), &object).SetLocalPosition({side * 0.22f, 0, 0}).SetLocalEuler({0, side * 8, 0});
+                Instantiate(Single(kind, side), &object)
+                    .SetLocalPosition({side * 0.22f, 0, 0})
+                    .SetLocalEuler({0, side * 8, 0});
             }
             object.Add<ShoeModel>({Single(kind, -1), Single(kind, 1)});
         };

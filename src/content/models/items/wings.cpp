@@ -102,10 +102,9 @@ struct WingKind {
 };
 
 constexpr WingKind kWings[] = {
-    {"feather", Feather, 1.1f, 17},         {"butterfly", Butterfly, 0.6f, 22},
-    {"bat", Bat, 0.55f, 19},                {"leaf", Leaf, 1.3f, 13},
-    {"dragon", Dragon, 1.4f, 19},           {"crystal", Crystal, 2, 9, 0x9BE9FF},
-    {"rocket", Rocket, 1.6f, 4, kSnow},     {"phoenix", Phoenix, 1, 18, kGold},
+    {"feather", Feather, 1.1f, 17},     {"butterfly", Butterfly, 0.6f, 22}, {"bat", Bat, 0.55f, 19},
+    {"leaf", Leaf, 1.3f, 13},           {"dragon", Dragon, 1.4f, 19},       {"crystal", Crystal, 2, 9, 0x9BE9FF},
+    {"rocket", Rocket, 1.6f, 4, kSnow}, {"phoenix", Phoenix, 1, 18, kGold},
 };
 
 void BuildWings(SceneObject& pair, const WingKind& kind) {

@@ -248,7 +248,8 @@ void ShootingStar(SceneObject& figure) {
     });
     Tail(figure, [](ModelBuilder& m) {
         for (int i = -1; i <= 1; ++i) {
-            m.Cone({i * 0.12f, 0.06f, -0.08f}, 0.08f, i ? 0.45f : 0.62f, Material::Glow(kRainbow[2 + i * 2]), {-100, -i * 12, 0});
+            m.Cone({i * 0.12f, 0.06f, -0.08f}, 0.08f, i ? 0.45f : 0.62f, Material::Glow(kRainbow[2 + i * 2]),
+                   {-100, -i * 12, 0});
         }
     });
 }

@@ -51,7 +51,8 @@ void Shirt(ModelBuilder& m) {
 }
 
 void Stairs(ModelBuilder& m) {
-    for (int i = 0; i < 3; ++i) m.Box({0.5f - i * 0.5f, i * 0.22f, 0}, {0.52f, 0.44f + i * 0.44f, 0.8f}, kCandy[i], 0.08f);
+    for (int i = 0; i < 3; ++i)
+        m.Box({0.5f - i * 0.5f, i * 0.22f, 0}, {0.52f, 0.44f + i * 0.44f, 0.8f}, kCandy[i], 0.08f);
 }
 
 void Cloud(ModelBuilder& m) {
@@ -78,12 +79,14 @@ void Icon(const char* name, std::function<Model()> build, float yaw, float pitch
 }
 
 void SculptedIcon(const char* name, Sculpt sculpt, float yaw, float pitch = 8) {
-    Icon(name, [sculpt = std::move(sculpt)] { return MakeModel(sculpt); }, yaw, pitch);
+    Icon(
+        name, [sculpt = std::move(sculpt)] { return MakeModel(sculpt); }, yaw, pitch);
 }
 
 void ItemIcon(const char* name, const char* item, float yaw, float pitch = 8) {
-    Icon(name, [item] { return Still([item](SceneObject& object) { Resources::Load<Template>(item).Fill(object); }); },
-            yaw, pitch);
+    Icon(
+        name, [item] { return Still([item](SceneObject& object) { Resources::Load<Template>(item).Fill(object); }); },
+        yaw, pitch);
 }
 
 }  // namespace
@@ -95,16 +98,26 @@ void RegisterIcons() {
     Icon("gift", GiftBox, 24, 18);
     Icon("gold_brick", GoldBrick, 28, 24);
     Icon("shoes", Sneaker, 55, 14);
-    Icon("pets", [] { return CompanionFigure("duckling"); }, 14);
-    Icon("mascot", [] { return PosedMascot(Skins().front().look, "Wave", 0.08f); }, 14, 5);
-    Icon("skins", [] { return Still([](SceneObject& neck) { BuildMascotHead(neck, SkinLook("queenie")); }); }, 12);
-    SculptedIcon("jetpack", [](ModelBuilder& m) { m.Add(Jetpack(), {}, {0, 180, -20}); }, 10);
+    Icon(
+        "pets", [] { return CompanionFigure("duckling"); }, 14);
+    Icon(
+        "mascot", [] { return PosedMascot(Skins().front().look, "Wave", 0.08f); }, 14, 5);
+    Icon(
+        "skins", [] { return Still([](SceneObject& neck) { BuildMascotHead(neck, SkinLook("queenie")); }); }, 12);
+    SculptedIcon(
+        "jetpack",
+        [](ModelBuilder& m) {
+            m.Add(Jetpack(), {}, {0, 180, -20});
+        },
+        10);
     SculptedIcon("shop", ShoppingBag, 24, 18);
     SculptedIcon("shield", Crest, 12);
     SculptedIcon("double_jump", Spring, 0);
-    SculptedIcon("jump_power", [](ModelBuilder& m) { UpArrow(m, kOrange); }, 16);
+    SculptedIcon(
+        "jump_power", [](ModelBuilder& m) { UpArrow(m, kOrange); }, 16);
     SculptedIcon("evolve", Evolve, 14);
-    SculptedIcon("life", [](ModelBuilder& m) { m.Heart({}, 0.5f, 0xFF4F6A); }, 10);
+    SculptedIcon(
+        "life", [](ModelBuilder& m) { m.Heart({}, 0.5f, 0xFF4F6A); }, 10);
     SculptedIcon("wardrobe", Shirt, 12);
     SculptedIcon("stairs", Stairs, 24, 18);
     SculptedIcon("leap", Leap, 8, 4);

@@ -47,7 +47,8 @@ void GooglyEyes(ModelBuilder& m, Vec3 at) {
 
 void Spire(ModelBuilder& m) {
     Ground(m, kLeaf, 0xC98850);
-    for (int i = 0; i < 3; ++i) m.Box({0.9f - i * 0.95f, 0.3f + i * 0.3f, -0.9f}, {0.96f, 0.6f + i * 0.6f, 1.1f}, kCandy[i + 2]);
+    for (int i = 0; i < 3; ++i)
+        m.Box({0.9f - i * 0.95f, 0.3f + i * 0.3f, -0.9f}, {0.96f, 0.6f + i * 0.6f, 1.1f}, kCandy[i + 2]);
     Flag(m, {-1, 1.8f, -0.9f}, 0xFF4F7A);
     Tree(m, {-1.25f, 0, 1.1f}, 0.9f);
     Visitor(m, {0.5f, 0, 0.9f}, "pip", 0.95f);
@@ -64,7 +65,9 @@ void Quiz(ModelBuilder& m) {
     }
     Visitor(m, {-0.9f, 0, 1}, "confetti", 0.75f);
     const auto questionMark = m.At({0, 2.15f, -0.8f}, {0, 30, 0});
-    const auto onHook = [](int i) { return Vec3(std::cos(2.9f - i * 0.54f), std::sin(2.9f - i * 0.54f) + 1.17f, 0) * 0.3f; };
+    const auto onHook = [](int i) {
+        return Vec3(std::cos(2.9f - i * 0.54f), std::sin(2.9f - i * 0.54f) + 1.17f, 0) * 0.3f;
+    };
     for (int i = 0; i < 8; ++i) m.Rod(onHook(i), onHook(i + 1), 0.11f, kSnow);
     m.Rod(onHook(8), {0.03f, -0.1f, 0}, 0.11f, kSnow);
     m.Sphere({0.03f, -0.4f, 0}, 0.125f, kSnow);
@@ -109,7 +112,8 @@ void SeaFloor(ModelBuilder& m) {
     GooglyEyes(m, {0.25f, 0.3f, 0.5f});
     for (int arm = 0; arm < 7; ++arm) {
         const auto turned = m.At({}, {0, arm * 51, 0});
-        for (int i = 0; i < 7; ++i) m.Sphere({0.35f + i * 0.11f, -0.25f - std::sin(i * 0.36f) * 0.6f, 0}, 0.17f - i * 0.012f, 0xFF9CC0);
+        for (int i = 0; i < 7; ++i)
+            m.Sphere({0.35f + i * 0.11f, -0.25f - std::sin(i * 0.36f) * 0.6f, 0}, 0.17f - i * 0.012f, 0xFF9CC0);
     }
 }
 
@@ -192,7 +196,8 @@ void Friends(ModelBuilder& m) {
 void Hive(ModelBuilder& m) {
     constexpr float kCoils[] = {0.62f, 0.72f, 0.68f, 0.54f, 0.3f};
     Ground(m, 0xFFC22E, 0xD98418);
-    for (int i = 0; i < 5; ++i) m.Torus({-0.6f, 0.3f + i * 0.36f, -0.5f}, kCoils[i], kCoils[i] * 0.45f, i % 2 ? 0xFFB020 : 0xFFD04A);
+    for (int i = 0; i < 5; ++i)
+        m.Torus({-0.6f, 0.3f + i * 0.36f, -0.5f}, kCoils[i], kCoils[i] * 0.45f, i % 2 ? 0xFFB020 : 0xFFD04A);
     m.Ellipsoid({-0.2f, 0.75f, 0.38f}, {0.26f, 0.28f, 0.14f}, 0x6A3818, {0, 25, 0});
     m.Add(CompanionFigure("bee"), {1.15f, 1.6f, 0.6f}, {0, -15, 8}, 1.45f);
     for (int i = 0; i < 3; ++i) m.Hexagon({-0.9f + i * 0.95f, 0.08f, 1.25f}, 0.42f, 0.2f, 0xF09010, 0.06f);

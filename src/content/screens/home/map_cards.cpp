@@ -42,7 +42,8 @@ void AddLock(SceneObject& card) {
     unlock.Add<Button>();
     Box(unlock, kPicture, Color(0x40309C).WithAlpha(0.3f), kPictureRadius);
     Glyph(unlock, "icons/lock", TopRight(32, 33, 38, 38), kInk, kLemon);
-    Glyph(Plate(unlock, "Play", Top(0, 128, 60, 64), kGreen, kRound).Object(), "icons/play", Center(1, 3, 40, 40), kGreen.ink);
+    Glyph(Plate(unlock, "Play", Top(0, 128, 60, 64), kGreen, kRound).Object(), "icons/play", Center(1, 3, 40, 40),
+          kGreen.ink);
 
     SceneObject& offer = Plate(unlock, "Offer", Bottom(0, 31, 166, 32), kGreen, 13).Object();
     Picture(offer, "icons/advert", Left(20, 2, 28, 28));
