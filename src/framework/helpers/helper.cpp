@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/canvas/pointer.h"
+#include "engine/input/input.h"
+
 namespace PimEx::Helper {
 namespace {
 
@@ -29,8 +32,11 @@ Routine OnDelayFunc(std::function<void()> action, float delay) {
     if (action) action();
 }
 
-// TODO(data): ask the canvas
-bool IsPointerOverGameObject() { return false; }
+bool IsPointerOverGameObject() {
+    if (Pointers::IsOverUi()) return true;
+    const auto touches = Input::Touches();
+    return !touches.empty() && touches.front().phase == TouchPhase::Began && Pointers::IsOverUi(touches.front().id);
+}
 
 bool IsLayerInMask(LayerMask mask, int layer) { return (mask >> (layer & 31) & 1) != 0; }
 
