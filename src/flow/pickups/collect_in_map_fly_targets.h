@@ -28,7 +28,7 @@ public:
 
     /// Null in a scene without one.
     static CollectInMapFlyTargets* Instance();
-    /// Play, where the scene has targets.
+    /// Play, where there is a gain and the scene has targets.
     static void Show(CollectInMapType type, float amount);
 
     void Play(CollectInMapType type, float amount);
