@@ -6,6 +6,7 @@
 #include "content/screens/popups/course_popups.h"
 #include "content/screens/popups/notices.h"
 #include "content/screens/popups/settings_popup.h"
+#include "content/screens/reward_screens.h"
 #include "ui/gui_manager.h"
 
 namespace Screens {
@@ -37,6 +38,8 @@ void AddMapScreens(MapScene& map) {
     AddHud(screens);
     AddMapSettings(screens);
     AddCoursePopups(screens);
+    AddCupPopup(screens);
+    AddRewardFlyIn(screens);
 
     AddNotices(canvas, screens.gui);
 }

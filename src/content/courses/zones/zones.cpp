@@ -1,0 +1,109 @@
+#include "content/courses/zones/zones.h"
+
+#include "accessory/character_accessory.h"
+#include "content/courses/pickups/allure.h"
+#include "content/courses/zones/zone_stand.h"
+#include "content/screens/kit/kit.h"
+#include "content/sounds/sounds.h"
+#include "engine/scene/resources.h"
+#include "flow/zones/evo_pet_trigger.h"
+#include "flow/zones/jet_pack_walk_trigger.h"
+#include "flow/zones/jetpack_trigger.h"
+#include "flow/zones/jetpack_trigger_spawner.h"
+#include "flow/zones/model_trigger.h"
+#include "flow/zones/pet_trigger.h"
+#include "flow/zones/shoe_trigger.h"
+#include "flow/zones/wing_trigger.h"
+#include "framework/layers.h"
+
+namespace Zones {
+namespace {
+
+SceneObject& Cheering(ItemZone& zone) {
+    zone.granted.Connect(zone, Pickups::Cheer(zone.Object(), Sounds::kItem, kUp));
+    return zone.Object();
+}
+
+Stand BuildJetpackStand(SceneObject& zone, bool button) {
+    const Stand stand = BuildStand(
+        zone, {.title = "Jetpack", .palette = Kit::kBlue, .showHeight = 0.85f, .button = button, .caption = "Fly"});
+    Instantiate(Resources::Load<Template>("pickups/jetpack"), &stand.turntable);
+    return stand;
+}
+
+void BuildJetpackZone(SceneObject& zone) {
+    ZonePanel panel = BuildJetpackStand(zone, true).panel;
+    // The caption is no counter here, and is to stay.
+    panel.txtAds = nullptr;
+    zone.Add<JetpackTrigger>({.panel = panel});
+}
+
+}  // namespace
+
+SceneObject& Skin(SceneObject& parent, Vec3 at, int id) {
+    SceneObject& zone = parent.AddChild("SkinZone", at);
+    const Stand stand = BuildStand(zone, {.title = "Skin", .palette = Kit::kPink, .showScale = 0.62f});
+    SceneObject& wardrobeModel = stand.turntable.AddChild("Pack").SetLocalScale(1.5f);
+    return Cheering(zone.Add<ModelTrigger>({
+        .id = id,
+        .pickRandomFromUnowned = id == kAnyUnowned,
+        .panel = stand.panel,
+        .modelParent = stand.turntable,
+        .characterAccessory =
+            zone.Add<CharacterAccessory>({.characterRoot = wardrobeModel, .listenEventEquipItem = false}),
+    }));
+}
+
+SceneObject& Wing(SceneObject& parent, Vec3 at, int id) {
+    SceneObject& zone = parent.AddChild("WingZone", at);
+    const Stand stand = BuildStand(zone, {.title = "Wings", .palette = Kit::kPurple, .showHeight = 0.7f});
+    return Cheering(zone.Add<WingTrigger>(
+        {.id = id, .pickRandomFromUnowned = id == kAnyUnowned, .panel = stand.panel, .wingParent = stand.turntable}));
+}
+
+SceneObject& Shoe(SceneObject& parent, Vec3 at, int id) {
+    SceneObject& zone = parent.AddChild("ShoeZone", at);
+    const Stand stand = BuildStand(zone, {.title = "Shoes", .showHeight = 0.3f, .showScale = 2.2f});
+    return Cheering(zone.Add<ShoeTrigger>({.id = id, .panel = stand.panel, .shoeParent = stand.turntable}));
+}
+
+SceneObject& Pet(SceneObject& parent, Vec3 at, int id) {
+    SceneObject& zone = parent.AddChild("PetZone", at);
+    const Stand stand = BuildStand(zone, {.title = "Pet", .palette = Kit::kGreen, .showScale = 4});
+    return Cheering(zone.Add<PetTrigger>({.id = id, .panel = stand.panel, .petParent = stand.turntable}));
+}
+
+SceneObject& EvoPet(SceneObject& parent, Vec3 at, int id, int priceAds) {
+    SceneObject& zone = parent.AddChild("EvoPetZone", at);
+    const Stand stand =
+        BuildStand(zone, {.title = "Evolve now", .palette = Kit::kPurple, .showScale = 0.85f, .ownedText = "Evolved"});
+    return Cheering(
+        zone.Add<EvoPetTrigger>({.id = id, .priceAds = priceAds, .panel = stand.panel, .petParent = stand.turntable}));
+}
+
+SceneObject& Jetpack(SceneObject& parent, Vec3 at) {
+    SceneObject& zone = parent.AddChild("JetpackZone", at);
+    BuildJetpackZone(zone);
+    return zone;
+}
+
+SceneObject& JetpackOffer(SceneObject& parent, Vec3 at) {
+    SceneObject& zone = parent.AddChild("JetpackOfferZone", at);
+    Stand stand = BuildJetpackStand(zone, false);
+    stand.panel.txtAds = Kit::Text(stand.sign, "", Kit::Bottom(0, 40, 120, 40), {.size = 32});
+    zone.Add<JetPackWalkTrigger>({.panel = stand.panel});
+    return zone;
+}
+
+void AddSkinDealer(SceneObject& course) { course.Add<GroupModelTrigger>(); }
+
+void AddJetpackSpawner(SceneObject& player) {
+    player.AddChild("JetpackSpawner")
+        .Add<JetpackTriggerSpawner>({
+            .jetpackTriggerPrefab = Template("JetpackZone", BuildJetpackZone),
+            .spawnInterval = 45,
+            .groundLayers = MaskOf(Layers::kGround),
+        });
+}
+
+}  // namespace Zones
