@@ -17,14 +17,18 @@ protected:
     /// The ids in bag order, the equipped ones starred.
     static std::string Contents(DataManager& data) {
         std::string text;
-        for (const BagPet& pet : data.OwnedPets().listPetType) text += fmt::format("{}{} ", pet->id, pet->isUse ? "*" : "");
+        for (const BagPet& pet : data.OwnedPets().listPetType)
+            text += fmt::format("{}{} ", pet->id, pet->isUse ? "*" : "");
         return text;
     }
 
     static std::string Saved() { return Preferences::GetString(KeyPref::kCompanionPetBagJson); }
 
-    PetListAsset pets{{{.id = 1, .goldBonus = 5}, {.id = 2, .goldBonus = 5}, {.id = 3, .goldBonus = 1.5},
-                       {.id = 4, .goldBonus = 9}, {.id = 5, .goldBonus = 2}}};
+    PetListAsset pets{{{.id = 1, .goldBonus = 5},
+                       {.id = 2, .goldBonus = 5},
+                       {.id = 3, .goldBonus = 1.5},
+                       {.id = 4, .goldBonus = 9},
+                       {.id = 5, .goldBonus = 2}}};
 };
 
 TEST_F(PetBagTest, TheBestPetsAreEquippedAndTheWeakestMakesRoom) {

@@ -1,5 +1,6 @@
 #include "content/scenes/map_scene.h"
 
+#include "content/courses/zones/zones.h"
 #include "content/models/effects.h"
 #include "content/scenes/player_rig.h"
 #include "content/screens/developer_tools.h"
@@ -19,16 +20,18 @@ void AddMusic(MapScene& map) { Sounds::AddMusic(map.scene.Root(), ToString(map.m
 
 void AddCheats(MapScene& map) { Screens::AddCheats(map.scene.Root()); }
 
+void AddZoneHelpers(MapScene& map) {
+    Zones::AddSkinDealer(*map.course.root);
+    if (map.map.mode == GamePlayRoomMode::Default) Zones::AddJetpackSpawner(map.player.Object());
+}
+
 void AddModeExtras(MapScene& map) {
     if (map.map.extras) map.map.extras(map.scene, map.course);
 }
 
 /// What every map has besides its core, in waking order.
 constexpr void (*kFeatures[])(MapScene&) = {
-    AddMusic,
-    Screens::AddMapScreens,
-    AddModeExtras,
-    AddCheats,
+    AddMusic, Screens::AddMapScreens, AddZoneHelpers, AddModeExtras, AddCheats,
 };
 
 }  // namespace

@@ -45,7 +45,8 @@ void AddRewardFlyIn(MapScreens& screens) {
 }
 
 void AddCupPopup(MapScreens& screens) {
-    const OfferParts popup = AddOfferPopup(screens.popups, "GetCup", {"Well climbed!", "", kYellow, 0x9C74FA, 0xE2D0FF});
+    const OfferParts popup =
+        AddOfferPopup(screens.popups, "GetCup", {"Well climbed!", "", kYellow, 0x9C74FA, 0xE2D0FF});
     Sticker(popup.stage, "icons/cup", Fill());
     popup.message.settings.style.size = 44;
     screens.gui.settings.getCupPanel = popup.root.Add<GetCupGUI>({

@@ -16,7 +16,7 @@ public:
     struct Settings {
         CollectInMapType collectInMapType = CollectInMapType::Coin;
         int amount = 1;
-        float duration = 0;  ///< The cooldown, in game seconds. Without one it pays on every step of a contact.
+        float duration = 0;          ///< The cooldown, in game seconds. Without one it pays on every step of a contact.
         Ref<SceneObject> txtParent;  ///< Holds the two texts; coins hide it.
         Ref<WorldText> textAmount;
         Ref<WorldText> textDuration;

@@ -14,7 +14,8 @@ void CollectInMapFlyTargets::Show(CollectInMapType type, float amount) {
 }
 
 void CollectInMapFlyTargets::Play(CollectInMapType type, float amount) {
-    if (type == CollectInMapType::Coin) return Burst(settings.coin, FormatShorten(std::abs(amount)), settings.burstCount);
+    if (type == CollectInMapType::Coin)
+        return Burst(settings.coin, FormatShorten(std::abs(amount)), settings.burstCount);
     const Target& target = type == CollectInMapType::Diamond ? settings.diamond : settings.cup;
     Burst(target, FormatShorten(RoundToInt(std::abs(amount))), settings.burstCount);
 }

@@ -47,7 +47,9 @@ void FlyingRewardUIItem::HideForPool() {
     Object().SetActive(false);
 }
 
-FlyingRewardUIController* FlyingRewardUIController::Instance() { return InstanceSlot<FlyingRewardUIController>().Get(); }
+FlyingRewardUIController* FlyingRewardUIController::Instance() {
+    return InstanceSlot<FlyingRewardUIController>().Get();
+}
 
 void FlyingRewardUIController::SpawnBurst(const UiRect& targetIcon, const Sprite& iconSprite,
                                           std::string_view amountText, int count) {

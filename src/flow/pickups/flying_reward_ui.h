@@ -49,7 +49,8 @@ public:
 
     void SpawnBurst(const UiRect& targetIcon, const Sprite& iconSprite, std::string_view amountText, int count);
     /// The same: wherever a reward was found, its burst starts in the middle.
-    void SpawnBurstFromWorld(const UiRect& targetIcon, const Sprite& iconSprite, std::string_view amountText, int count) {
+    void SpawnBurstFromWorld(const UiRect& targetIcon, const Sprite& iconSprite, std::string_view amountText,
+                             int count) {
         SpawnBurst(targetIcon, iconSprite, amountText, count);
     }
 

@@ -58,7 +58,8 @@ void JetpackTrigger::OnPlayerLeft() {
 }
 
 void JetpackTrigger::OnFilled() {
-    if (CanGrantJetpack()) Adverts::Rewarded(*this, AnalyticsEventMKTEnum::btn_booster_jetpack_walk, [this] { Grant(); });
+    if (CanGrantJetpack())
+        Adverts::Rewarded(*this, AnalyticsEventMKTEnum::btn_booster_jetpack_walk, [this] { Grant(); });
 }
 
 void JetpackTrigger::ShowButton(bool show) const {

@@ -59,8 +59,9 @@ bool JetpackTriggerSpawner::IsTooCloseToCheckpoint(Vec3 place) const {
     const int progress = std::clamp(std::max(Pref::CheckPoint(), game->CheckPointCurrent()), 0, last);
     const int from = std::max(0, progress - std::max(0, settings.checkpointLookBehind));
     const int to = std::min(last, progress + std::max(0, settings.checkpointLookAhead));
-    return std::any_of(checkpoints.begin() + from, checkpoints.begin() + to + 1, [&](const Ref<CheckPoint>& checkpoint) {
-        return checkpoint &&
-               glm::length(Flat(checkpoint->Object().Position() - place)) < settings.minDistanceFromCheckpoint;
-    });
+    return std::any_of(
+        checkpoints.begin() + from, checkpoints.begin() + to + 1, [&](const Ref<CheckPoint>& checkpoint) {
+            return checkpoint &&
+                   glm::length(Flat(checkpoint->Object().Position() - place)) < settings.minDistanceFromCheckpoint;
+        });
 }

@@ -104,17 +104,21 @@ void ModelTrigger::SetUpPack() {
         for (const auto& pack : AllPacks()) candidates.Add(pack->itemId, pack->IsUnlock());
         settings.id = candidates.Pick(settings.id);
     }
-    if (const AccessoryManager* manager = AccessoryManager::Instance()) _packAsset = manager->GetAccessoryPackById(settings.id);
+    if (const AccessoryManager* manager = AccessoryManager::Instance())
+        _packAsset = manager->GetAccessoryPackById(settings.id);
     if (!_packAsset) return Close();
 
     if (settings.characterAccessory && settings.modelParent) {
         const int character = _packAsset->characterId == kNoItem ? ASPref::Character() : _packAsset->characterId;
         settings.characterAccessory->SpawnCharacter(character, Bind([this](bool spawned) {
-            const CharacterEquipSystem* body = settings.characterAccessory->CharacterEquipSystem();
-            if (!spawned || !body) return;
-            body->Object().SetPosition(settings.modelParent->Position()).SetRotation(settings.modelParent->Rotation());
-            settings.characterAccessory->EquipListItem(_packAsset->items);
-        }));
+                                                        const CharacterEquipSystem* body =
+                                                            settings.characterAccessory->CharacterEquipSystem();
+                                                        if (!spawned || !body) return;
+                                                        body->Object()
+                                                            .SetPosition(settings.modelParent->Position())
+                                                            .SetRotation(settings.modelParent->Rotation());
+                                                        settings.characterAccessory->EquipListItem(_packAsset->items);
+                                                    }));
     }
     Open();
 }

@@ -16,7 +16,9 @@ bool WalkInZone::StaysOpen() {
     return open;
 }
 
-bool WalkInZone::IsPlayer(const Collider& collider) { return collider.Object().Get<Test::PlayerController>() != nullptr; }
+bool WalkInZone::IsPlayer(const Collider& collider) {
+    return collider.Object().Get<Test::PlayerController>() != nullptr;
+}
 
 void WalkInZone::OnFrame() {
     if (gauge.Tick()) OnFilled();

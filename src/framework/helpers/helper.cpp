@@ -35,7 +35,8 @@ Routine OnDelayFunc(std::function<void()> action, float delay) {
 bool IsPointerOverGameObject() {
     if (Pointers::IsOverUi()) return true;
     const auto touches = Input::Touches();
-    return !touches.empty() && touches.front().phase == TouchPhase::Began && Pointers::IsOverUi(touches.front().fingerId);
+    return !touches.empty() && touches.front().phase == TouchPhase::Began &&
+           Pointers::IsOverUi(touches.front().fingerId);
 }
 
 bool IsLayerInMask(LayerMask mask, int layer) { return (mask >> (layer & 31) & 1) != 0; }

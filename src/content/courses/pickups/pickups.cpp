@@ -103,8 +103,8 @@ SceneObject& GoldBrick(SceneObject& parent, Vec3 at, float coinsPerTouch) {
     constexpr Vec3 kBrickSize{1.2f, 0.6f, 1.2f};
     SceneObject& zone = parent.AddChild("GoldBrick", at);
     // The brick floats just above head height, so that each touch is a jump.
-    const Zones::Stand stand =
-        Zones::BuildStand(zone, {.title = "Gold brick", .palette = Kit::kYellow, .showHeight = 1.6f, .showScale = 0.8f});
+    const Zones::Stand stand = Zones::BuildStand(
+        zone, {.title = "Gold brick", .palette = Kit::kYellow, .showHeight = 1.6f, .showScale = 0.8f});
     stand.sign.SetLocalPosition(stand.sign.LocalPosition() + kUp * 0.75f);
     SceneObject& brick = Instantiate(Resources::Load<Template>("pickups/gold_brick"), &stand.turntable);
 

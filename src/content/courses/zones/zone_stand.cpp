@@ -53,8 +53,8 @@ ZonePanel FillSign(SceneObject& sign, const StandLook& look) {
 
 Stand BuildStand(SceneObject& zone, const StandLook& look) {
     // A little smaller than the pad, so that brushing past its rim starts nothing.
-    zone.SetLayer(Layers::kDefault).Add<Collider>(Shape::Cylinder(kRadius - 0.3f, kTriggerHeight, kUp * (kTriggerHeight / 2)),
-                                   Solidity::Trigger);
+    zone.SetLayer(Layers::kDefault)
+        .Add<Collider>(Shape::Cylinder(kRadius - 0.3f, kTriggerHeight, kUp * (kTriggerHeight / 2)), Solidity::Trigger);
     Models::Show(zone.AddChild("Pad"), [&](ModelBuilder& m) { SculptPad(m, look.palette); });
 
     SceneObject& turntable = zone.AddChild("Turntable", kPlinthFoot + kUp * (kPlinthHeight + look.showHeight));

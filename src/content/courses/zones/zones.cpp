@@ -38,6 +38,9 @@ void BuildJetpackZone(SceneObject& zone) {
     zone.Add<JetpackTrigger>({.panel = panel});
 }
 
+/// Small, since it lands wherever there is ground and must leave room to run past.
+void BuildPassingJetpackZone(SceneObject& zone) { BuildJetpackZone(zone.SetLocalScale(0.65f)); }
+
 }  // namespace
 
 SceneObject& Skin(SceneObject& parent, Vec3 at, int id) {
@@ -100,7 +103,7 @@ void AddSkinDealer(SceneObject& course) { course.Add<GroupModelTrigger>(); }
 void AddJetpackSpawner(SceneObject& player) {
     player.AddChild("JetpackSpawner")
         .Add<JetpackTriggerSpawner>({
-            .jetpackTriggerPrefab = Template("JetpackZone", BuildJetpackZone),
+            .jetpackTriggerPrefab = Template("JetpackZone", BuildPassingJetpackZone),
             .spawnInterval = 45,
             .groundLayers = MaskOf(Layers::kGround),
         });
