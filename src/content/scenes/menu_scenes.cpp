@@ -57,7 +57,7 @@ void BuildStartup(Scene& scene) {
     scene.Add("PoolObjects").Add<QorExtension::Common::PoolObjects>();
     AddServices(scene.Root());
     // TODO(services): remove once AddServices adds it.
-    scene.Add("AccessoryManager").Add<AccessorySystem::AccessoryManager>();
+    scene.Add("AccessoryManager").Add<AccessorySystem::AccessoryManager>({.isCheckConfig = true});
     Screens::AddDeveloperReadouts(scene.Root());
 
     SceneObject& canvas = Canvas::AddScreen(scene.Root(), "Screens");

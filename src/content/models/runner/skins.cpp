@@ -41,7 +41,7 @@ void RegisterSkin(const Skin& skin, float portraitYaw) {
         BuildMascotHead(neck, look);
         neck.Add<Animator>({.set = RunnerAnimations(), .culling = AnimatorCulling::Stop});
     });
-    RegisterIcon(path,
+    RegisterIcon(path + "/icon",
                  [look = skin.look, portraitYaw] {
                      return MakeModel([&](ModelBuilder& m) { m.Add(PosedMascot(look), {}, {0, portraitYaw, 0}); });
                  },
