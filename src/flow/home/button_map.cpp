@@ -59,7 +59,11 @@ void ButtonMap::Refresh() {
     if (settings.txtProgress) settings.txtProgress->SetText(fmt::format("Progress: {:.2f} %", progress * 100));
     if (settings.fill) settings.fill->SetFillAmount(progress);
     if (settings.lockParent) settings.lockParent->SetActive(!IsUnlocked());
-    if (_buttonMap) _buttonMap->SetInteractable(IsUnlocked());
+    if (_buttonMap) {
+        _buttonMap->SetInteractable(IsUnlocked());
+        // Or the whole card would be greyed, and the offer to unlock it would look dead too.
+        _buttonMap->settings.feedback = IsUnlocked();
+    }
     RefreshBadges();
 }
 

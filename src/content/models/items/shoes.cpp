@@ -10,8 +10,8 @@ namespace {
 // Each of these is a right shoe that stands on the origin and points along z.
 
 void Upper(ModelBuilder& m, const Material& upper, Color sole, float ankleHeight = 0.3f) {
-    m.Box({0, 0.04f, 0.07f}, {0.32f, 0.08f, 0.5f}, sole, 0.04f);
-    m.Box({0, 0.13f, 0.07f}, {0.3f, 0.2f, 0.47f}, upper, 0.1f);
+    m.Part(Primitive::Cylinder, {0, 0.04f, 0.07f}, {0.36f, 0.08f, 0.55f}, sole, 0.035f);
+    m.Box({0, 0.125f, 0.07f}, {0.28f, 0.24f, 0.46f}, upper, 0.12f);
     m.Cylinder({0, ankleHeight / 2 + 0.03f, -0.02f}, 0.135f, ankleHeight - 0.06f, upper, 0.04f);
 }
 
@@ -52,7 +52,7 @@ void Flippers(ModelBuilder& m) {
 }
 
 void Moon(ModelBuilder& m) {
-    m.Box({0, 0.05f, 0.06f}, {0.38f, 0.1f, 0.52f}, kViolet, 0.05f);
+    m.Part(Primitive::Cylinder, {0, 0.05f, 0.07f}, {0.4f, 0.1f, 0.55f}, kViolet, 0.04f);
     m.Ellipsoid({0, 0.14f, 0.08f}, {0.18f, 0.14f, 0.25f}, kSnow);
     for (int i = 0; i < 2; ++i) m.Torus({0, 0.25f + i * 0.11f, -0.02f}, 0.115f, 0.07f, i ? kLilac : kSnow);
     m.Star({0, 0.2f, 0.29f}, 0.07f, kGold, {-40, 0, 0});

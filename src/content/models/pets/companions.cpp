@@ -63,7 +63,11 @@ void Puppy(SceneObject& figure) {
 void Kitten(SceneObject& figure) {
     Show(figure, [](ModelBuilder& m) {
         Chubby(m, 0xB8B4D8);
-        Muzzle(m, kSnow);
+        m.Sphere({0, -0.03f, 0.345f}, 0.026f, kCoral);
+        m.Mirror([&] {
+            m.Ellipsoid({0.045f, -0.075f, 0.315f}, {0.055f, 0.04f, 0.035f}, kSnow);
+            for (float tilt : kSides) m.Rod({0.24f, -0.06f, 0.26f}, {0.44f, tilt * 0.04f - 0.05f, 0.26f}, 0.008f, kSnow);
+        });
         PointedEars(m, 0xB8B4D8, kBlush, 0.22f);
         Feet(m, kSnow);
     });
@@ -109,6 +113,7 @@ void Turtle(SceneObject& figure) {
 void Bee(SceneObject& figure) {
     Show(figure, [](ModelBuilder& m) {
         Chubby(m, kGold);
+        m.Ring({0, 0, 0.06f}, {0.335f, 0.295f}, 0.03f, 0.1f, 0x4A2C20, {90, 0, 0});
         m.Ellipsoid({0, -0.04f, -0.2f}, {0.31f, 0.34f, 0.29f}, {kGold, Pattern::Bands, 0x4A2C20, 4.5f}, {90, 0, 0});
         m.Cone({0, -0.04f, -0.58f}, 0.05f, 0.13f, 0x4A2C20, {-90, 0, 0});
         m.Mirror([&] {

@@ -199,7 +199,7 @@ void Hive(ModelBuilder& m) {
     for (int i = 0; i < 5; ++i)
         m.Torus({-0.6f, 0.3f + i * 0.36f, -0.5f}, kCoils[i], kCoils[i] * 0.45f, i % 2 ? 0xFFB020 : 0xFFD04A);
     m.Ellipsoid({-0.2f, 0.75f, 0.38f}, {0.26f, 0.28f, 0.14f}, 0x6A3818, {0, 25, 0});
-    m.Add(CompanionFigure("bee"), {1.15f, 1.6f, 0.6f}, {0, -15, 8}, 1.45f);
+    m.Add(CompanionFigure("bee"), {1.15f, 1.6f, 0.6f}, {0, -28, 8}, 1.45f);
     for (int i = 0; i < 3; ++i) m.Hexagon({-0.9f + i * 0.95f, 0.08f, 1.25f}, 0.42f, 0.2f, 0xF09010, 0.06f);
 }
 

@@ -4,8 +4,8 @@ namespace Models::Headgear {
 
 void Aviator(SceneObject& skull, const MascotLook& look) {
     Show(skull, [](ModelBuilder& m) {
-        m.Part(Primitive::Cylinder, {0, 0.17f, -0.02f}, {1.14f, 0.13f, 1.01f}, kPlum, 0.04f, {-15, 0, 0});
-        m.Box({0, 0.04f, -0.52f}, {0.18f, 0.17f, 0.06f}, kGold, 0.028f, {-10, 0, 0});
+        m.Part(Primitive::Cylinder, {0, 0.17f, -0.02f}, {1.19f, 0.13f, 1.06f}, kPlum, 0.04f, {-15, 0, 0});
+        m.Box({0, 0.035f, -0.54f}, {0.18f, 0.17f, 0.06f}, kGold, 0.028f, {-10, 0, 0});
         m.Mirror([&] {
             const auto goggle = m.At({0.18f, 0.36f, 0.39f}, {52, 14, 0});
             m.Cylinder({}, 0.15f, 0.11f, kGold, 0.045f);

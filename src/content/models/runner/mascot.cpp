@@ -6,11 +6,11 @@ namespace Models {
 namespace {
 
 void Face(ModelBuilder& m) {
-    m.Box({0, -0.07f, 0.22f}, {0.9f, 0.66f, 0.6f}, kCream, 0.29f);
-    Cheeks(m, {0.3f, -0.16f, 0.478f}, 0.07f);
+    m.Box({0, -0.06f, 0.29f}, {0.85f, 0.6f, 0.47f}, kCream, 0.23f);
+    Cheeks(m, {0.285f, -0.15f, 0.498f}, 0.07f);
     const auto flat = m.NoShadow();
-    m.Slice({0, -0.15f, 0.5f}, 0.088f, 0.04f, 0x7A2340, 0.015f, {12, 0, 0});
-    m.Ellipsoid({0, -0.208f, 0.503f}, {0.046f, 0.027f, 0.014f}, 0xFF7F96, {14, 0, 0});
+    m.Slice({0, -0.15f, 0.512f}, 0.088f, 0.04f, 0x7A2340, 0.015f, {12, 0, 0});
+    m.Ellipsoid({0, -0.208f, 0.516f}, {0.046f, 0.027f, 0.014f}, 0xFF7F96, {14, 0, 0});
 }
 
 void AddScarfEnd(SceneObject& spine, Color color) {
@@ -34,8 +34,8 @@ void AddLeg(SceneObject& hips, const std::string& side, float x, const MascotLoo
         m.Capsule({0, -0.06f, 0}, 0.105f, 0.32f, look.suit);
     });
     AddBone(leg, side + "Foot", {0, -0.22f, 0}, [&](ModelBuilder& m) {
-        m.Box({0, 0.01f, 0.05f}, {0.25f, 0.19f, 0.35f}, look.accent, 0.095f);
-        m.Box({0, -0.07f, 0.05f}, {0.265f, 0.08f, 0.365f}, kSnow, 0.04f);
+        m.Ellipsoid({0, 0, 0.05f}, {0.135f, 0.11f, 0.185f}, look.accent);
+        m.Part(Primitive::Cylinder, {0, -0.07f, 0.05f}, {0.28f, 0.085f, 0.385f}, kSnow, 0.035f);
     });
 }
 
@@ -46,7 +46,7 @@ void BuildMascotHead(SceneObject& neck, const MascotLook& look) {
         m.Box({}, {1.12f, 0.94f, 0.96f}, look.suit, 0.45f);
         Face(m);
     });
-    AddBone(skull, "Eyes", {0, -0.03f, 0.505f}, [](ModelBuilder& m) { Eyes(m, {0.19f, 0, 0}, 0.1f); });
+    AddBone(skull, "Eyes", {0, -0.03f, 0.512f}, [](ModelBuilder& m) { Eyes(m, {0.19f, 0, 0}, 0.1f); });
     skull.AddChild("HeadTop", Vec3{0, 0.47f, 0});
     if (look.headgear) look.headgear(skull, look);
 }

@@ -144,7 +144,7 @@ void Climb(Pose pose, float phase) {
     pose[kHips].turn = {-5, 0, 6 * reach};
     pose[kHead].turn = {-17, 8 * reach, -6 * reach};
     for (float side : kSides) {
-        Arm(pose, side, 100 + 36 * side * reach, 38);
+        Arm(pose, side, 105 + 50 * side * reach, 56);
         Leg(pose, side, 42 - 30 * side * reach, 12, 0.06f - 0.07f * side * reach);
     }
     Ears(pose, 12 + 6 * Swing(phase, 2), 16);
