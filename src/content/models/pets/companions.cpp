@@ -66,7 +66,8 @@ void Kitten(SceneObject& figure) {
         m.Sphere({0, -0.03f, 0.345f}, 0.026f, kCoral);
         m.Mirror([&] {
             m.Ellipsoid({0.045f, -0.075f, 0.315f}, {0.055f, 0.04f, 0.035f}, kSnow);
-            for (float tilt : kSides) m.Rod({0.24f, -0.06f, 0.26f}, {0.44f, tilt * 0.04f - 0.05f, 0.26f}, 0.008f, kSnow);
+            for (float tilt : kSides)
+                m.Rod({0.24f, -0.06f, 0.26f}, {0.44f, tilt * 0.04f - 0.05f, 0.26f}, 0.008f, kSnow);
         });
         PointedEars(m, 0xB8B4D8, kBlush, 0.22f);
         Feet(m, kSnow);
