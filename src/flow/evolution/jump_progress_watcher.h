@@ -1,0 +1,25 @@
+#pragma once
+
+#include "data/counter_events.h"
+#include "engine/scene/component.h"
+
+/// The base of what shows the player's jump power or jump count: hears of both while it is enabled.
+class JumpProgressWatcher : public Component,
+                            public TovEventListener<EventJumpPowerCurrentChanged>,
+                            public TovEventListener<EventJumpCountChanged> {
+protected:
+    /// An override calls these too.
+    void OnEnable() override {
+        EventStartListening<EventJumpPowerCurrentChanged>(*this);
+        EventStartListening<EventJumpCountChanged>(*this);
+    }
+    void OnDisable() override {
+        EventStopListening<EventJumpPowerCurrentChanged>(*this);
+        EventStopListening<EventJumpCountChanged>(*this);
+    }
+
+private:
+    virtual void OnJumpProgress() = 0;
+    void OnEvent(const EventJumpPowerCurrentChanged& /*event*/) final { OnJumpProgress(); }
+    void OnEvent(const EventJumpCountChanged& /*event*/) final { OnJumpProgress(); }
+};
