@@ -25,5 +25,6 @@ void EvolveTutorialOutsideButton::OnDisable() {
 }
 
 void EvolveTutorialOutsideButton::OnJumpProgress() {
-    PimEx::Helper::SetAcive(settings.tutorialEvoButton, EvolvePetUnlockConditions::ShouldShowFirstTimeEvolveHandTutorial());
+    PimEx::Helper::SetAcive(settings.tutorialEvoButton,
+                            EvolvePetUnlockConditions::ShouldShowFirstTimeEvolveHandTutorial());
 }

@@ -68,7 +68,9 @@ Tutorial::TutorialStage Tutorial::ResolveStage() {
     return IsShoeShopOpened() ? StageAfterShoeShop() : MapPoint1;
 }
 
-Tutorial::TutorialStage Tutorial::StageAfterShoeShop() const { return HasEnoughCoinForEgg() ? EggShop : WaitForEggCoin; }
+Tutorial::TutorialStage Tutorial::StageAfterShoeShop() const {
+    return HasEnoughCoinForEgg() ? EggShop : WaitForEggCoin;
+}
 
 Tutorial::TutorialStage Tutorial::NextStage() {
     switch (_stage) {
@@ -76,10 +78,14 @@ Tutorial::TutorialStage Tutorial::NextStage() {
         case MapPoint2:
         case MapPoint3:
             return static_cast<TutorialStage>(static_cast<int>(_stage) + IsMapPointReached(MapPointOf(_stage)));
-        case ShoeShop: return IsShoeShopOpened() ? StageAfterShoeShop() : _stage;
-        case WaitForEggCoin: return StageAfterShoeShop();
-        case EggShop: return HasBoughtEgg() ? Complete : _stage;
-        default: return _stage;
+        case ShoeShop:
+            return IsShoeShopOpened() ? StageAfterShoeShop() : _stage;
+        case WaitForEggCoin:
+            return StageAfterShoeShop();
+        case EggShop:
+            return HasBoughtEgg() ? Complete : _stage;
+        default:
+            return _stage;
     }
 }
 

@@ -64,7 +64,8 @@ void JumpPowerUpgradeUI::RefreshCountLine() {
     const Test::PlayerController* player = settings.player.Get();
     _shownRemaining = player ? player->AirJumpsRemaining() : 0;
     const int count = player && player->JumpCount() > 0 ? player->JumpCount() : std::max(Pref::JumpUpgradeLevel(), 1);
-    const EvoPetAsset* pet = settings.data.evo ? settings.data.evo->GetEvoPetAssetById(Pref::IDModel_EvoPet()) : nullptr;
+    const EvoPetAsset* pet =
+        settings.data.evo ? settings.data.evo->GetEvoPetAssetById(Pref::IDModel_EvoPet()) : nullptr;
     settings.txtJumpCount->SetText(
         fmt::format("AirJumps: {}/{} (MAX: {})", _shownRemaining, count, pet ? pet->jumpCount : 0));
 }
