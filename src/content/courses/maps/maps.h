@@ -1,9 +1,0 @@
-#pragma once
-
-#include "content/courses/map_definition.h"
-
-namespace Maps {
-
-MapDefinition Obby();
-
-}  // namespace Maps
