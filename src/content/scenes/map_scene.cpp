@@ -1,6 +1,7 @@
 #include "content/scenes/map_scene.h"
 
 #include "content/courses/zones/zones.h"
+#include "content/bots/bots.h"
 #include "content/models/effects.h"
 #include "content/scenes/player_rig.h"
 #include "content/screens/developer_tools.h"
@@ -31,7 +32,7 @@ void AddModeExtras(MapScene& map) {
 
 /// What every map has besides its core, in waking order.
 constexpr void (*kFeatures[])(MapScene&) = {
-    AddMusic, Screens::AddMapScreens, AddZoneHelpers, AddModeExtras, AddCheats,
+    AddMusic, Bots::AddToMap, Screens::AddMapScreens, AddZoneHelpers, AddModeExtras, AddCheats,
 };
 
 }  // namespace

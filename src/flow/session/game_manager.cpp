@@ -1,5 +1,6 @@
 #include "flow/session/game_manager.h"
 
+#include "bots/ai_bot_manager.h"
 #include "data/audio/audio_system.h"
 #include "data/saves/key_pref.h"
 #include "data/saves/pref.h"
@@ -177,7 +178,7 @@ void GameManager::SaveCheckPoint(int level) {
 void GameManager::MoveRespawnPoint(int level) {
     LoadMap(level);
     Pref::SetCheckPoint(level);
-    // TODO(bots): if (auto* bots = AIBotManager::Current()) bots->Reload();
+    if (auto* bots = AIBotManager::Current()) bots->Reload();
     RefreshCheckPointBar();
 }
 

@@ -1,5 +1,7 @@
 #include "framework/extensions/transform_extension.h"
 
+#include "engine/navigation/nav_surface.h"
+
 namespace QorExtension::TransformExtension {
 namespace {
 
@@ -53,7 +55,13 @@ float GetStartPosBySortMode(SortMode mode, int totalChildCount, float distance) 
     return mode == SortMode::Middle ? wholeRow / 2 : wholeRow;
 }
 
-// TODO(physics): TotalNavmeshPathMagnitude, the sum of the distances between the path's corners.
+float TotalNavmeshPathMagnitude(const SceneObject& target, Vec3 destination) {
+    std::vector<NavMesh::Corner> corners;
+    if (const NavSurface* surface = NavSurface::Current()) surface->Mesh().FindPath(target.Position(), destination, corners);
+    float length = 0;
+    for (std::size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1].position, corners[i].position);
+    return length;
+}
 
 std::vector<Vec3> GetConeDirectionVectors(const SceneObject& object, float catchAngle, int numOfRay) {
     const auto turned = [forward = object.Forward()](float degrees) { return AngleAxis(degrees, kUp) * forward; };

@@ -1,0 +1,27 @@
+#include "content/bots/bots.h"
+
+#include "bots/ai_bot_manager.h"
+#include "content/bots/bot_template.h"
+#include "content/bots/course_mesh.h"
+#include "content/bots/waypoints.h"
+#include "content/scenes/map_scene.h"
+#include "data/session_info.h"
+
+namespace Bots {
+
+void AddToMap(MapScene& map) {
+    const BuiltCourse& course = map.course;
+    if (!course.route || course.route->stages.empty()) return;
+
+    auto& surface = map.scene.Add("Navigation").Add<NavSurface>();
+    surface.Bake(GeometryAlong(*course.route, *course.root));
+    std::vector<Trail> trails;
+    for (const StageRoute& stage : course.route->stages) trails.push_back(LayTrail(stage, surface));
+    surface.ConnectLinks();
+    AddWaypoints(trails, surface.Mesh(), *course.checkPointParent);
+
+    const bool asPets = map.map.mode == GamePlayRoomMode::JumpEvolution;
+    map.scene.Add("Bots").Add<AIBotManager>({.aiPrefabs = BotTemplate(asPets)});
+}
+
+}  // namespace Bots
