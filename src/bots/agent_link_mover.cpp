@@ -81,7 +81,8 @@ Routine AgentLinkMover::MoveOverArc(float duration, Height height) {
 }
 
 Routine AgentLinkMover::MoveParabola(float duration) {
-    return MoveOverArc(std::min(duration, kLongestJumpSeconds), [this](float t) { return settings.parabolaHeight * (t - t * t); });
+    return MoveOverArc(std::min(duration, kLongestJumpSeconds),
+                       [this](float t) { return settings.parabolaHeight * (t - t * t); });
 }
 
 Routine AgentLinkMover::MoveCurve(float duration) {

@@ -49,7 +49,8 @@ void AIBotMovement::Animate(PlayerAnimState state, bool replayJumpIfSame) {
 // Looks.
 
 const AIBotMovement::Objects& AIBotMovement::ModelsForCurrentMode() const {
-    return JumpEvoLootMult::AppliesInCurrentScene() && !settings.modelsEvo.empty() ? settings.modelsEvo : settings.models;
+    return JumpEvoLootMult::AppliesInCurrentScene() && !settings.modelsEvo.empty() ? settings.modelsEvo
+                                                                                   : settings.models;
 }
 
 void AIBotMovement::DisableChildren(SceneObject* parent) {
@@ -99,8 +100,10 @@ bool AIBotMovement::TryAcquireAnimFromPool() {
 void AIBotMovement::Respawn(const SceneObject& newPos) {
     if (settings.canChangeModel) ChangeModel();
     if (!_anim && !TryAcquireAnimFromPool()) {
-        Log::Warning("[AIBotMovement] Không có AnimState (kiểm tra _models / Prefab có component AnimState + Animator "
-                     "trên hierarchy). Bot={}", Object().Name());
+        Log::Warning(
+            "[AIBotMovement] Không có AnimState (kiểm tra _models / Prefab có component AnimState + Animator "
+            "trên hierarchy). Bot={}",
+            Object().Name());
         return;
     }
     _agent->settings.speed = Random().Range(kSlowestSpeed, kFastestSpeed);

@@ -22,7 +22,7 @@ public:
         Ref<SceneObject> modelParent;
         Ref<SceneObject> modelParentEvo;
         Objects models;
-        Objects modelsEvo;  ///< Worn in the Vezo Dazuverar mode.
+        Objects modelsEvo;     ///< Worn in the Vezo Dazuverar mode.
         Ref<SceneObject> box;  ///< Shown while it stands in a shield box.
         Ref<ParticleEffect> shieldFX;
         Ref<ParticleEffect> dieFX;

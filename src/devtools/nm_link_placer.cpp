@@ -28,7 +28,8 @@ void NM_Link_Placer::CheckBrokenNavMeshLinks() {
         if (!link->IsActiveAndEnabled()) continue;
         if (!IsConnected(link->WorldStart()) || !IsConnected(link->WorldEnd())) _brokenNavMeshLinks.push_back(link);
     }
-    Log::Info("[NM_Link_Placer] Found {} broken NavMesh link(s) under '{}'.", _brokenNavMeshLinks.size(), searched.Name());
+    Log::Info("[NM_Link_Placer] Found {} broken NavMesh link(s) under '{}'.", _brokenNavMeshLinks.size(),
+              searched.Name());
 }
 
 }  // namespace BrenkX1Tool

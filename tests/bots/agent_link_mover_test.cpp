@@ -24,7 +24,8 @@ protected:
         Restart();
         NavSurface& surface = AddObject().Add<NavSurface>();
         const Shape island = Shape::Box({2, 1, 2}, {0, -0.5f, 0});
-        surface.Bake({.solids = {PlacedShape::Of(island, {}), PlacedShape::Of(island, end)}, .bounds = {Vec3(-15), Vec3(15)}});
+        surface.Bake(
+            {.solids = {PlacedShape::Of(island, {}), PlacedShape::Of(island, end)}, .bounds = {Vec3(-15), Vec3(15)}});
         surface.Object().Add<NavLink>({.endPoint = end, .area = method ? 7 : 8});
         surface.ConnectLinks();
 
@@ -58,7 +59,10 @@ TEST_F(AgentLinkMoverTest, EachMethodTakesItsTimeAndItsHeight) {
         float seconds;
         float peak;
     };
-    for (const Case& test : {Case{std::nullopt, 1, 2}, {Method::Curve, 2.5f, 0}, {Method::NormalSpeed, 2.5f, 0}, {Method::Teleport, 0, 0}}) {
+    for (const Case& test : {Case{std::nullopt, 1, 2},
+                             {Method::Curve, 2.5f, 0},
+                             {Method::NormalSpeed, 2.5f, 0},
+                             {Method::Teleport, 0, 0}}) {
         const Crossing crossing = Cross(test.method, {0, 0, 10});
         EXPECT_EQ(crossing.method, test.method.value_or(Method::Parabola));
         EXPECT_NEAR(crossing.seconds, test.seconds, 0.05f);

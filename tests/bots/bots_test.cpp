@@ -19,14 +19,15 @@ class BotsTest : public PlayerTest {
 protected:
     void StartAt(int checkPoint, std::string server = {}) {
         Start({.server = std::move(server), .build = [](MapScene& map) {
-            auto& route = map.course.root->Add<CourseRoute>();
-            for (int i = 0; i < kCheckPoints; ++i) {
-                const Vec3 pad = kForward * kCheckPointSpacing * static_cast<float>(i);
-                route.stages.push_back({"Straight", {{pad}, {pad + kForward * (i + 1 < kCheckPoints ? kCheckPointSpacing : 20)}}});
-            }
-            map.course.route = route;
-            Bots::AddToMap(map);
-        }});
+                   auto& route = map.course.root->Add<CourseRoute>();
+                   for (int i = 0; i < kCheckPoints; ++i) {
+                       const Vec3 pad = kForward * kCheckPointSpacing * static_cast<float>(i);
+                       route.stages.push_back(
+                           {"Straight", {{pad}, {pad + kForward * (i + 1 < kCheckPoints ? kCheckPointSpacing : 20)}}});
+                   }
+                   map.course.route = route;
+                   Bots::AddToMap(map);
+               }});
         MovePlayerTo(checkPoint);
     }
     void MovePlayerTo(int checkPoint) {

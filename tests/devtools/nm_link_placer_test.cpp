@@ -9,7 +9,8 @@ using LinkPlacerTest = EngineTest;
 
 TEST_F(LinkPlacerTest, ListsTheActiveLinksThatHaveAnEndOffTheMesh) {
     SceneObject& links = AddObject("Links");
-    links.Add<NavSurface>().Bake({.solids = {PlacedShape::Of(Shape::Box({8, 1, 8}), {0, -0.55f, 0})}, .bounds = {Vec3(-9), Vec3(9)}});
+    links.Add<NavSurface>().Bake(
+        {.solids = {PlacedShape::Of(Shape::Box({8, 1, 8}), {0, -0.55f, 0})}, .bounds = {Vec3(-9), Vec3(9)}});
     auto& tool = links.Add<BrenkX1Tool::NM_Link_Placer>();
     tool.CheckBrokenNavMeshLinks();
     EXPECT_EQ(log.Take(LogLevel::Info, "Found 0 broken NavMesh link(s) under 'Links'."), 1);

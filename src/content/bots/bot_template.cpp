@@ -74,7 +74,11 @@ void BuildBot(SceneObject& bot, bool asPets) {
         .shieldFX = Effects::Shield(bot),
         .dieFX = Effects::DeathBurst(bot),
         .txtName = bot.AddChild("Name", {0, asPets ? 2.6f : 2.25f, 0})
-                       .Add<WorldText>({.size = 0.26f, .outline = 0, .plate = Color(0x24144A).WithAlpha(0.5f), .faceCamera = true, .maxDistance = 40}),
+                       .Add<WorldText>({.size = 0.26f,
+                                        .outline = 0,
+                                        .plate = Color(0x24144A).WithAlpha(0.5f),
+                                        .faceCamera = true,
+                                        .maxDistance = 40}),
     };
     const DataManager& data = DataManager::Instance();
     if (asPets) {

@@ -64,7 +64,9 @@ NavGeometry GeometryAlong(const CourseRoute& route, const SceneObject& course) {
         const bool isTrap = object.HasTag(TagConst::kTrap);
         PlacedShape shape = collider->Placed();
         if ((collider->IsTrigger() && !isTrap) || !IsBeside(shape, legs)) continue;
-        if (std::any_of(carriers.begin(), carriers.end(), [&](const SceneObject* carrier) { return object.IsWithin(*carrier); })) continue;
+        if (std::any_of(carriers.begin(), carriers.end(),
+                        [&](const SceneObject* carrier) { return object.IsWithin(*carrier); }))
+            continue;
         if (isTrap) shape.halfSize += kTrapClearance;
         (isTrap ? geometry.hazards : geometry.solids).push_back(shape);
     }
@@ -86,9 +88,11 @@ Trail LayTrail(const StageRoute& stage, NavSurface& surface) {
         const auto place = points[i].carrier ? std::nullopt : OnMesh(surface.Mesh(), points[i].position);
         if (!place) continue;
         std::optional<LinkArea> area;
-        if (!trail.empty()) area = LinkFor(points.subspan(last + 1, i - last), trail.back().position, *place, surface.Mesh());
+        if (!trail.empty())
+            area = LinkFor(points.subspan(last + 1, i - last), trail.back().position, *place, surface.Mesh());
         if (area) {
-            surface.Object().AddChild(fmt::format("{}, link to point {}", stage.name, i))
+            surface.Object()
+                .AddChild(fmt::format("{}, link to point {}", stage.name, i))
                 .Add<NavLink>({.startPoint = trail.back().position, .endPoint = *place, .area = *area});
         }
         trail.push_back({*place, !area, i + 1 < points.size() && !points[i + 1].cues.empty()});

@@ -62,7 +62,8 @@ bool IsCorner(const Trail& trail, std::size_t i) {
 /// Returns the section's last waypoints, which lead nowhere yet.
 Points AddSection(SceneObject& section, const Trail& trail, const Pad& pad, AiPoint& root) {
     SceneObject& spawns = section.AddChild(AIPointManager::kSpawnChild);
-    for (const Vec3& place : pad.Fit(kSpawnPlaces)) spawns.AddChild("Spawn").SetPosition(place).SetRotation(pad.Facing());
+    for (const Vec3& place : pad.Fit(kSpawnPlaces))
+        spawns.AddChild("Spawn").SetPosition(place).SetRotation(pad.Facing());
 
     Points open;
     for (const Vec3& place : pad.Fit(kRestPlaces)) open.push_back(AddPoint(root.Object(), "Rest", place, kPadRest));

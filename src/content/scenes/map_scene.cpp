@@ -1,7 +1,7 @@
 #include "content/scenes/map_scene.h"
 
-#include "content/courses/zones/zones.h"
 #include "content/bots/bots.h"
+#include "content/courses/zones/zones.h"
 #include "content/models/effects.h"
 #include "content/scenes/player_rig.h"
 #include "content/screens/developer_tools.h"

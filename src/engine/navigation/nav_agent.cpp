@@ -39,7 +39,8 @@ bool NavAgent::SetDestination(Vec3 destination) {
     // One that is sent elsewhere in the middle of a crossing goes on from the nearer end.
     Vec3 from = Feet();
     if (_crossing) {
-        from = glm::distance(from, _crossing->start) < glm::distance(from, _crossing->end) ? _crossing->start : _crossing->end;
+        from = glm::distance(from, _crossing->start) < glm::distance(from, _crossing->end) ? _crossing->start
+                                                                                           : _crossing->end;
     }
     ClearPath();
     const NavSurface* surface = NavSurface::Current();
@@ -89,11 +90,13 @@ Vec3 NavAgent::WalkFrom(Vec3 feet, float distance) {
 }
 
 Vec3 NavAgent::OnGround(Vec3 feet) const {
-    const auto hit = Physics::CastRay(feet + kUp * kGroundSearch, -kUp, 2 * kGroundSearch, settings.ground, Triggers::Ignore);
+    const auto hit =
+        Physics::CastRay(feet + kUp * kGroundSearch, -kUp, 2 * kGroundSearch, settings.ground, Triggers::Ignore);
     return hit ? hit->point : feet;
 }
 
 void NavAgent::TurnToward(Vec3 direction, float seconds) {
     if (!settings.updateRotation || Normalized(Flat(direction)) == Vec3(0)) return;
-    Object().SetRotation(RotateTowards(Object().Rotation(), LookRotation(Flat(direction)), settings.turnSpeed * seconds));
+    Object().SetRotation(
+        RotateTowards(Object().Rotation(), LookRotation(Flat(direction)), settings.turnSpeed * seconds));
 }

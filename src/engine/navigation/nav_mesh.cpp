@@ -101,7 +101,8 @@ void NavMesh::SetLinks(std::span<const Link> links) {
     unsigned char* bytes = nullptr;
     int size = 0;
     _data->mesh = std::make_unique<dtNavMesh>();
-    if (!dtCreateNavMeshData(&params, &bytes, &size) || dtStatusFailed(_data->mesh->init(bytes, size, DT_TILE_FREE_DATA)) ||
+    if (!dtCreateNavMeshData(&params, &bytes, &size) ||
+        dtStatusFailed(_data->mesh->init(bytes, size, DT_TILE_FREE_DATA)) ||
         dtStatusFailed(_data->query.init(_data->mesh.get(), kSearchNodes))) {
         Log::Error("The navigation mesh could not be put together from {} polygons", polygons.npolys);
         _data->mesh.reset();
@@ -169,7 +170,8 @@ bool NavMesh::FindPath(Vec3 from, Vec3 to, std::vector<Corner>& corners) const {
     // Straightened one piece of ground at a time: over a whole path, Detour drops a link that begins on a corner.
     Vec3 pieceStart = start->point;
     for (int first = 0, next = 1; next <= count; ++next) {
-        const dtOffMeshConnection* link = next < count ? _data->mesh->getOffMeshConnectionByRef(polygons[next]) : nullptr;
+        const dtOffMeshConnection* link =
+            next < count ? _data->mesh->getOffMeshConnectionByRef(polygons[next]) : nullptr;
         if (!link && next < count) continue;
         Vec3 pieceEnd = end->point;
         Vec3 landing{0};

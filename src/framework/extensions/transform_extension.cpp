@@ -57,9 +57,11 @@ float GetStartPosBySortMode(SortMode mode, int totalChildCount, float distance) 
 
 float TotalNavmeshPathMagnitude(const SceneObject& target, Vec3 destination) {
     std::vector<NavMesh::Corner> corners;
-    if (const NavSurface* surface = NavSurface::Current()) surface->Mesh().FindPath(target.Position(), destination, corners);
+    if (const NavSurface* surface = NavSurface::Current())
+        surface->Mesh().FindPath(target.Position(), destination, corners);
     float length = 0;
-    for (std::size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1].position, corners[i].position);
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        length += glm::distance(corners[i - 1].position, corners[i].position);
     return length;
 }
 

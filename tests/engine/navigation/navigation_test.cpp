@@ -9,7 +9,8 @@ namespace {
 class NavigationTest : public EngineTest {
 protected:
     NavigationTest() {
-        for (const Vec3& top : {Vec3(0, 0, 0), Vec3(0, 0, 10), Vec3(0, 3, 20)}) AddSolid(Shape::Box({8, 1, 6}), top - kUp * 0.5f);
+        for (const Vec3& top : {Vec3(0, 0, 0), Vec3(0, 0, 10), Vec3(0, 3, 20)})
+            AddSolid(Shape::Box({8, 1, 6}), top - kUp * 0.5f);
         AddSolid(Shape::Box({5, 2, 0.2f}), {-1.5f, 1, 0});
         surface.Bake(geometry);
     }
