@@ -17,6 +17,7 @@ void main() {
 
 #else
 
-void main() { pixel = vec4(.2, .06, .28, 1) * normalAndOpacity.w * (1. - smoothstep(.55, 1., length(point))); }
+// Multiplied into the ground, so that it deepens any colour instead of greying it.
+void main() { pixel = vec4(.2, .02, .36, 1) * normalAndOpacity.w * (1. - smoothstep(.55, 1., length(point))); }
 
 #endif

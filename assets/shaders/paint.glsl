@@ -14,6 +14,9 @@ flat VARYING vec3 extra;
 #if VARIANT == ROUNDED || VARIANT == RAYS
 flat VARYING vec4 shape;
 #endif
+#if VARIANT == RAYS
+VARYING vec2 fromBurst;
+#endif
 
 #ifdef VERTEX
 
@@ -37,12 +40,18 @@ void main() {
 #if VARIANT == ROUNDED || VARIANT == RAYS
     shape = vertexShape;
 #endif
+#if VARIANT == RAYS
+    fromBurst = point * mat2(cos(extra.z), sin(extra.z), -sin(extra.z), cos(extra.z)) / (2. * max(shape.x, shape.y));
+#endif
 }
 
 #else
 
 uniform sampler2D picture;
 uniform vec4 atlasInEms;  // xy: the atlas's size. z: the span of its distances.
+
+// As a complex number.
+vec2 squared(vec2 z) { return vec2(z.x * z.x - z.y * z.y, 2. * z.x * z.y); }
 
 void main() {
     vec4 paint = vec4(color.rgb * color.a, color.a);
@@ -53,8 +62,12 @@ void main() {
     if (shape.w > 0.) outside = abs(outside + shape.w * .5) - shape.w * .5;
     float edge = max(length(vec2(dFdx(point.y), dFdy(point.y))), extra.x) * .7;
 #if VARIANT == RAYS
-    float away = length(point) / (2. * max(shape.x, shape.y));
-    float beam = smoothstep(-.016, .016, zigzag((atan(point.y, point.x) - extra.z) * 1.909859));
+    // The twelfth power of a direction turns twelve times as fast: far cheaper than taking its angle.
+    float nearness = inversesqrt(dot(fromBurst, fromBurst) + 1e-9);
+    float away = dot(fromBurst, fromBurst) * nearness;
+    vec2 direction = fromBurst * nearness;
+    vec2 sixth = squared(direction * (4. * direction * direction - 3.));
+    float beam = clamp(sixth.x * sixth.y * 10. + .5, 0., 1.);
     float light = (beam * .16 + .42 * max(1. - away * 2.2, 0.)) * max(1. - away * 1.1, 0.);
     paint.rgb = mix(paint.rgb, vec3(paint.a), min(light * extra.y, 1.));
 #endif

@@ -84,8 +84,9 @@ void ScenePass::Draw(const SceneView& view, const Atmosphere& atmosphere, std::o
     }
 
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
     DrawBlobs(view.Blobs());
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     drawBatches(true);
     _sun.reset();
 }

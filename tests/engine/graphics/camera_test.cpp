@@ -1,0 +1,96 @@
+#include "engine/graphics/camera.h"
+
+#include "engine/graphics/follow_camera.h"
+#include "engine/graphics/model/model_builder.h"
+#include "engine/graphics/model/model_renderer.h"
+#include "engine/physics/physics.h"
+#include "support/engine_test.h"
+
+namespace {
+
+MATCHER_P(IsAt, point, "") { return glm::distance(arg, point) < 0.02f; }
+
+class CameraTest : public EngineTest {
+protected:
+    FollowCamera& Follow(SceneObject& target) {
+        return AddObject().Add<FollowCamera>({.target = target, .distance = 8, .fieldOfView = 70, .obstacles = kAllLayers});
+    }
+    Vec3 Eye() const { return camera.Object().Position(); }
+
+    Camera& camera = AddObject("Camera").Add<Camera>({.fieldOfView = 90});
+};
+
+TEST_F(CameraTest, ProjectsPointsAndTakesThemBack) {
+    camera.Object().SetPosition({1, 2, 3}).SetRotation(Euler(0, 90, 0));
+    EXPECT_THAT(camera.WorldToViewport({11, 2, 3}), IsAt(Vec3(0.5f, 0.5f, 10)));
+    EXPECT_THAT(camera.WorldToScreen({11, 12, -7}), IsAt(Vec3(1000, 720, 10)));
+    EXPECT_LT(camera.WorldToViewport({-5, 2, 3}).z, 0);
+
+    for (const bool orthographic : {false, true}) {
+        camera.settings.orthographic = orthographic;
+        const Camera::Ray ray = camera.ScreenPointToRay({200, 600});
+        EXPECT_THAT(Vec2(camera.WorldToScreen(ray.origin + ray.direction * 30.0f)), IsAt(Vec2(200, 600)));
+    }
+}
+
+TEST_F(CameraTest, TheMainCameraDecidesWhatIsVisibleWithoutAnythingBeingDrawn) {
+    AddObject().Add<Camera>({.target = Sprite::RenderTarget(8, 8), .priority = 5});
+    Camera& spare = AddObject("Spare", {0, 0, -20}).Add<Camera>();
+    auto& behind = AddObject("Ball", {0, 0, -5}).Add<ModelRenderer>(MakeModel([](ModelBuilder& m) { m.Sphere({}, 1, 0xFFFFFF); }));
+    EXPECT_EQ(Camera::Main(), &camera);
+    EXPECT_FALSE(behind.IsVisible());
+
+    camera.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), &spare);
+    EXPECT_TRUE(behind.IsVisible());
+}
+
+TEST_F(CameraTest, FollowsOnlyWhileActiveAndSnapsAfterATeleport) {
+    SceneObject& target = AddObject("Target").SetRotation(Euler(0, 90, 0));
+    FollowCamera& follow = Follow(target);
+    RunFrames();
+    EXPECT_THAT(Eye(), IsAt(Vec3(-8, 0, 0)));
+    EXPECT_EQ(camera.settings.fieldOfView, 70);
+
+    target.SetPosition({0, 50, 0});
+    RunFrames();
+    EXPECT_THAT(Eye(), IsAt(Vec3(-8, 50, 0)));
+
+    follow.Object().SetActive(false);
+    target.SetPosition({});
+    RunFrames();
+    EXPECT_THAT(Eye(), IsAt(Vec3(-8, 50, 0)));
+}
+
+TEST_F(CameraTest, PullsInAtOnceAndEasesBackOut) {
+    Follow(AddObject("Target"));
+    AddObject("Trigger", {0, 0, -2}).Add<Collider>(Shape::Box({9, 9, 1}), Solidity::Trigger);
+    RunFrames();
+    SceneObject& wall = AddObject("Wall", {0, 0, -4});
+    wall.Add<Collider>(Shape::Box({9, 9, 1}));
+    RunFrames();
+    EXPECT_NEAR(Eye().z, -3.2f, 0.05f);
+
+    wall.DestroyNow();
+    RunFrames(3);
+    EXPECT_GT(Eye().z, -5);
+    RunSeconds(2);
+    EXPECT_THAT(Eye(), IsAt(Vec3(0, 0, -8)));
+}
+
+TEST_F(CameraTest, NeverLeavesARoomEvenFromAgainstItsWall) {
+    for (const Vec3& axis : {kRight, kUp, kForward}) {
+        for (const float side : kSides) AddObject("Wall", axis * side * 2.5f).Add<Collider>(Shape::Box(Vec3(6) - axis * 5.0f));
+    }
+    SceneObject& target = AddObject("Target");
+    Follow(target).settings.offset = {0, 1.4f, 0};
+    for (int frame = 0; frame < 2000; ++frame) {
+        const Vec3 anywhere = glm::clamp(Random().InsideUnitSphere() * 3.0f, -1.8f, 1.8f);
+        target.SetPosition(anywhere).SetRotation(Euler(Random().Range(-80.0f, 80.0f), Random().Range(0.0f, 360.0f), 0));
+        RunFrames();
+        const Vec3 reach = glm::abs(Eye());
+        ASSERT_LT(std::max({reach.x, reach.y, reach.z}), 1.95f) << "frame " << frame;
+    }
+}
+
+}  // namespace

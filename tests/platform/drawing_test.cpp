@@ -1,0 +1,194 @@
+#include "engine/core/files.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/effects/blob_shadow.h"
+#include "engine/graphics/environment.h"
+#include "engine/graphics/model/model_builder.h"
+#include "engine/graphics/model/model_renderer.h"
+#include "engine/graphics/paint/draw_list.h"
+#include "engine/graphics/paint/world_sprite.h"
+#include "engine/graphics/screen.h"
+#include "engine/physics/collider.h"
+#include "platform/offscreen_graphics.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr int kSide = 100;
+constexpr Color kRed = 0xFF0000;
+constexpr Color kGreen = 0x00FF00;
+constexpr Color kBlue = 0x0000FF;
+
+MATCHER_P(Shows, color, "") {
+    *result_listener << arg.r << " " << arg.g << " " << arg.b << " " << arg.a;
+    return glm::distance(arg.Channels(), Color(color).Channels()) < 0.04f;
+}
+
+class Sketch final : public Painter {
+public:
+    explicit Sketch(std::function<void(DrawList&)> paint, int order = 0) : _paint(std::move(paint)), _order(order) { StartPainting(); }
+
+private:
+    int SortOrder() const override { return _order; }
+    void Paint(DrawList& list) override { _paint(list); }
+
+    std::function<void(DrawList&)> _paint;
+    int _order;
+};
+
+/// Looks along z at a black square of 10 m, ten pixels to the metre, about the origin.
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() { SetUpView(); }
+
+    void SetUpView() {
+        engine->Provide<GraphicsDevice>(MakeOffscreenGraphics());
+        Screen::SetSize(kSide, kSide);
+        AddObject("Camera", {0, 0, -10}).Add<Camera>({.orthographic = true, .layers = MaskOf(0), .background = kBlack});
+    }
+    GraphicsDevice& Device() { return *engine->BackEnd<GraphicsDevice>(); }
+    void Shoot() {
+        Result<Bitmap> captured = Device().Capture();
+        ASSERT_TRUE(captured) << captured.Error();
+        _shot = std::move(*captured);
+    }
+    /// From the bottom left.
+    Color At(int x, int y) const { return _shot.At(x, kSide - 1 - y); }
+
+    static Model Block(Vec3 size, Material material) {
+        return MakeModel([&](ModelBuilder& m) { m.Box({}, size, material, 0); });
+    }
+    static SceneObject& AddBlock(Vec3 position, Vec3 size, Material material) {
+        return AddObject("Block", position).Add<ModelRenderer>(Block(size, material)).Object();
+    }
+
+private:
+    Bitmap _shot;
+};
+
+TEST_F(DrawingTest, NearThingsHideFarOnesAndGlassTintsThemInEveryRun) {
+    for (int run = 0; run < 2; ++run) {
+        AddBlock({2, 2, 0}, {2, 2, 1}, Material::Glow(kRed));
+        AddBlock({2, 0, 3}, {4, 8, 1}, Material::Glow(kBlue));
+        AddBlock({2, -2, 0}, {2, 2, 1}, Material::Glow(kGreen.WithAlpha(0.5f)));
+        AddObject("Sign", {0, 3, 5}).Add<WorldSprite>({.sprite = Sprite::FromSvg("<svg width='4' height='4'><rect width='4' height='4' fill='#fff'/></svg>"), .size = {2, 2}});
+        Shoot();
+        EXPECT_THAT(At(70, 70), Shows(kRed));
+        EXPECT_THAT(At(70, 50), Shows(kBlue));
+        EXPECT_THAT(At(70, 30), Shows(Color(0, 0.5f, 0.5f)));
+        EXPECT_THAT(At(45, 80), Shows(kWhite));
+        EXPECT_THAT(At(55, 80), Shows(kBlue));
+        EXPECT_THAT(At(30, 50), Shows(kBlack));
+        Restart();
+        SetUpView();
+    }
+}
+
+TEST_F(DrawingTest, EveryPatternAndPlaneShowsBothItsColors) {
+    Camera::Main()->Object().SetPosition({0, 10, 0}).SetRotation(Euler(60, 0, 0));
+    const auto expectBothColors = [&] {
+        Shoot();
+        int red = 0;
+        int blue = 0;
+        for (int i = 0; i < kSide * kSide; ++i) {
+            const Color color = At(i % kSide, i / kSide);
+            red += color.r > color.b + 0.2f;
+            blue += color.b > color.r + 0.2f;
+        }
+        EXPECT_GT(std::min(red, blue), 20);
+    };
+
+    auto& block = AddBlock({0, 0, 6}, Vec3(6), kRed).Require<ModelRenderer>();
+    for (int pattern = 1; pattern < kPatternCount; ++pattern) {
+        SCOPED_TRACE(testing::Message() << "pattern " << pattern);
+        const bool glows = static_cast<Pattern>(pattern) == Pattern::Glow;
+        block.settings.material = Material(kRed, static_cast<Pattern>(pattern), kBlue, 0.5f);
+        block.Object().SetRotation(Euler(glows ? -25 : 0, 0, 0));
+        expectBothColors();
+    }
+
+    block.SetEnabled(false);
+    auto& plane = AddObject().Add<EndlessPlane>();
+    for (const PlaneStyle style : {PlaneStyle::Waves, PlaneStyle::Cells, PlaneStyle::Patches, PlaneStyle::Tiles}) {
+        SCOPED_TRACE(testing::Message() << "plane " << static_cast<int>(style));
+        plane.settings = {.style = style, .deep = kRed, .shallow = kBlue, .scale = 2};
+        expectBothColors();
+    }
+}
+
+TEST_F(DrawingTest, ARoundShadowLiesBelowItsOwnerAndEndsWithTheGround) {
+    Camera::Main()->Object().SetPosition({0, 30, 0}).SetRotation(Euler(90, 0, 0));
+    AddBlock({0, -8, 0}, {20, 1, 20}, Material::Glow(kGreen));
+    AddBlock({-2, 0, 0}, {5, 1, 9}, Material::Glow(kWhite)).Add<Collider>(Shape::Box({5, 1, 9}));
+    AddObject("Runner", {0, 1, 0}).Add<BlobShadow>({.radius = 2});
+    RunFrames();
+    Shoot();
+    EXPECT_LT(At(48, 50).g, 0.8f);
+    EXPECT_THAT(At(20, 50), Shows(kWhite));
+    EXPECT_THAT(At(58, 50), Shows(kGreen));
+}
+
+TEST_F(DrawingTest, PaintersFillClipAndFadeInTheirOrder) {
+    const Sketch front([](DrawList& list) {
+        list.Save();
+        list.Clip({{0, 0}, {10, 10}});
+        list.Fade(0.5f);
+        list.DrawBox({{0, 0}, {99, 99}}, {.color = kGreen});
+        list.Restore();
+        list.Translate({50, 50});
+        list.DrawBox({{0, 0}, {50, 50}}, {.color = kBlue, .radius = 25, .fill = {0.3f, FillAmount::From::Clockwise}});
+    }, 1);
+    const Sketch back([](DrawList& list) { list.DrawBox({{0, 0}, {100, 40}}, {.color = kRed, .fill = {0.6f}}); });
+    Shoot();
+    EXPECT_THAT(At(5, 5), Shows(Color(0.5f, 0.5f, 0)));
+    EXPECT_THAT(At(58, 5), Shows(kRed));
+    EXPECT_THAT(At(62, 5), Shows(kBlack));
+    EXPECT_THAT(At(85, 85), Shows(kBlue));
+    EXPECT_THAT(At(98, 98), Shows(kBlack));
+    EXPECT_THAT(At(65, 85), Shows(kBlack));
+    EXPECT_THAT(At(80, 60), Shows(kBlack));
+}
+
+TEST_F(DrawingTest, TextIsCentredWithinItsOutline) {
+    const Sketch label([](DrawList& list) {
+        list.DrawText({{0, 0}, {100, 100}}, "I", {.size = 80, .color = kRed, .outline = 10, .outlineColor = kBlue});
+    });
+    Shoot();
+    EXPECT_THAT(At(50, 50), Shows(kRed));
+    for (const glm::ivec2& edge : {glm::ivec2(38, 50), {62, 50}, {50, 15}, {50, 85}}) EXPECT_THAT(At(edge.x, edge.y), Shows(kBlue));
+    EXPECT_THAT(At(28, 50), Shows(kBlack));
+}
+
+TEST_F(DrawingTest, IconsPreviewsAndAtlasPiecesAreTheRightWayUp) {
+    const Model redOnBlue = MakeModel([](ModelBuilder& m) {
+        m.Box({0, 1, 0}, {1, 2, 1}, Material::Glow(kRed));
+        m.Box({0, -1, 0}, {1, 2, 1}, Material::Glow(kBlue));
+    });
+    const Template recipe("Pillar", [&](SceneObject& object) { object.AddChild("Far up", Vec3(0, 40, 0)).Add<ModelRenderer>(redOnBlue); });
+    const Sprite preview = Sprite::RenderTarget(50, 50);
+    AddObject("Shown").SetLayer(6).Add<ModelRenderer>(redOnBlue);
+    AddObject("Preview", {0, 0, -5}).Add<Camera>({.layers = MaskOf(6), .target = preview});
+    const Sprite atlas = Sprite::FromSvg("<svg width='40' height='20'><rect x='28' width='4' height='10' fill='#f00'/><rect x='28' y='10' width='4' height='10' fill='#00f'/></svg>");
+
+    for (const Sprite& sprite : {Sprite::Icon(recipe), preview, atlas.Region(20, 0, 20, 20)}) {
+        const Sketch shown([&](DrawList& list) { list.DrawSprite({{0, 0}, {100, 100}}, sprite); });
+        Shoot();
+        EXPECT_THAT(At(50, 80), Shows(kRed));
+        EXPECT_THAT(At(50, 20), Shows(kBlue));
+
+        const Bitmap alone = *Device().Capture(sprite);
+        EXPECT_EQ(Vec2(alone.width, alone.height), sprite.Size());
+        EXPECT_THAT(alone.At(alone.width / 2, alone.height / 4), Shows(kRed));
+        EXPECT_EQ(alone.At(0, 0).a, 0);
+    }
+}
+
+TEST_F(DrawingTest, AScreenshotIsWrittenOrSaysWhyNot) {
+    for (const char* name : {"shot.png", "shot.jpg"}) {
+        ASSERT_TRUE(SaveScreenshot(dataFolder.Path() / name));
+        EXPECT_EQ(Bitmap::Decode(*Files::Read(dataFolder.Path() / name))->width, kSide);
+    }
+    EXPECT_TRUE(Files::Read(dataFolder.Path() / "shot.jpg")->starts_with("\xFF\xD8"));
+    EXPECT_FALSE(SaveScreenshot(dataFolder.Path() / "shot.png" / "under a file.png"));
+}
+
+}  // namespace
