@@ -116,7 +116,7 @@ TEST_F(DrawingTest, EveryPatternAndPlaneShowsBothItsColors) {
 }
 
 TEST_F(DrawingTest, ARoundShadowLiesBelowItsOwnerAndEndsWithTheGround) {
-    Camera::Main()->Object().SetPosition({0, 30, 0}).SetRotation(Euler(90, 0, 0));
+    Camera::Main()->Object().SetPosition({0, 10, 0}).SetRotation(Euler(90, 0, 0));
     AddBlock({0, -8, 0}, {20, 1, 20}, Material::Glow(kGreen));
     AddBlock({-2, 0, 0}, {5, 1, 9}, Material::Glow(kWhite)).Add<Collider>(Shape::Box({5, 1, 9}));
     AddObject("Runner", {0, 1, 0}).Add<BlobShadow>({.radius = 2});

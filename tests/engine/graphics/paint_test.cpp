@@ -75,7 +75,7 @@ TEST_F(PaintTest, AMissingPictureIsReportedOnceAndByName) {
     const Sprite missing = Sprite::FromAsset("icons/nothing.svg");
     missing.Size();
     missing.Size();
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("icons/nothing.svg")));
+    EXPECT_EQ(log.TakeErrors("icons/nothing.svg"), 1);
 }
 
 TEST_F(PaintTest, AScreenshotWithoutADeviceFails) {
