@@ -25,7 +25,9 @@ MATCHER_P(Shows, color, "") {
 
 class Sketch final : public Painter {
 public:
-    explicit Sketch(std::function<void(DrawList&)> paint, int order = 0) : _paint(std::move(paint)), _order(order) { StartPainting(); }
+    explicit Sketch(std::function<void(DrawList&)> paint, int order = 0) : _paint(std::move(paint)), _order(order) {
+        StartPainting();
+    }
 
 private:
     int SortOrder() const override { return _order; }
@@ -70,7 +72,10 @@ TEST_F(DrawingTest, NearThingsHideFarOnesAndGlassTintsThemInEveryRun) {
         AddBlock({2, 2, 0}, {2, 2, 1}, Material::Glow(kRed));
         AddBlock({2, 0, 3}, {4, 8, 1}, Material::Glow(kBlue));
         AddBlock({2, -2, 0}, {2, 2, 1}, Material::Glow(kGreen.WithAlpha(0.5f)));
-        AddObject("Sign", {0, 3, 5}).Add<WorldSprite>({.sprite = Sprite::FromSvg("<svg width='4' height='4'><rect width='4' height='4' fill='#fff'/></svg>"), .size = {2, 2}});
+        AddObject("Sign", {0, 3, 5})
+            .Add<WorldSprite>(
+                {.sprite = Sprite::FromSvg("<svg width='4' height='4'><rect width='4' height='4' fill='#fff'/></svg>"),
+                 .size = {2, 2}});
         Shoot();
         EXPECT_THAT(At(70, 70), Shows(kRed));
         EXPECT_THAT(At(70, 50), Shows(kBlue));
@@ -128,15 +133,18 @@ TEST_F(DrawingTest, ARoundShadowLiesBelowItsOwnerAndEndsWithTheGround) {
 }
 
 TEST_F(DrawingTest, PaintersFillClipAndFadeInTheirOrder) {
-    const Sketch front([](DrawList& list) {
-        list.Save();
-        list.Clip({{0, 0}, {10, 10}});
-        list.Fade(0.5f);
-        list.DrawBox({{0, 0}, {99, 99}}, {.color = kGreen});
-        list.Restore();
-        list.Translate({50, 50});
-        list.DrawBox({{0, 0}, {50, 50}}, {.color = kBlue, .radius = 25, .fill = {0.3f, FillAmount::From::Clockwise}});
-    }, 1);
+    const Sketch front(
+        [](DrawList& list) {
+            list.Save();
+            list.Clip({{0, 0}, {10, 10}});
+            list.Fade(0.5f);
+            list.DrawBox({{0, 0}, {99, 99}}, {.color = kGreen});
+            list.Restore();
+            list.Translate({50, 50});
+            list.DrawBox({{0, 0}, {50, 50}},
+                         {.color = kBlue, .radius = 25, .fill = {0.3f, FillAmount::From::Clockwise}});
+        },
+        1);
     const Sketch back([](DrawList& list) { list.DrawBox({{0, 0}, {100, 40}}, {.color = kRed, .fill = {0.6f}}); });
     Shoot();
     EXPECT_THAT(At(5, 5), Shows(Color(0.5f, 0.5f, 0)));
@@ -154,7 +162,8 @@ TEST_F(DrawingTest, TextIsCentredWithinItsOutline) {
     });
     Shoot();
     EXPECT_THAT(At(50, 50), Shows(kRed));
-    for (const glm::ivec2& edge : {glm::ivec2(38, 50), {62, 50}, {50, 15}, {50, 85}}) EXPECT_THAT(At(edge.x, edge.y), Shows(kBlue));
+    for (const glm::ivec2& edge : {glm::ivec2(38, 50), {62, 50}, {50, 15}, {50, 85}})
+        EXPECT_THAT(At(edge.x, edge.y), Shows(kBlue));
     EXPECT_THAT(At(28, 50), Shows(kBlack));
 }
 
@@ -163,11 +172,15 @@ TEST_F(DrawingTest, IconsPreviewsAndAtlasPiecesAreTheRightWayUp) {
         m.Box({0, 1, 0}, {1, 2, 1}, Material::Glow(kRed));
         m.Box({0, -1, 0}, {1, 2, 1}, Material::Glow(kBlue));
     });
-    const Template recipe("Pillar", [&](SceneObject& object) { object.AddChild("Far up", Vec3(0, 40, 0)).Add<ModelRenderer>(redOnBlue); });
+    const Template recipe("Pillar", [&](SceneObject& object) {
+        object.AddChild("Far up", Vec3(0, 40, 0)).Add<ModelRenderer>(redOnBlue);
+    });
     const Sprite preview = Sprite::RenderTarget(50, 50);
     AddObject("Shown").SetLayer(6).Add<ModelRenderer>(redOnBlue);
     AddObject("Preview", {0, 0, -5}).Add<Camera>({.layers = MaskOf(6), .target = preview});
-    const Sprite atlas = Sprite::FromSvg("<svg width='40' height='20'><rect x='28' width='4' height='10' fill='#f00'/><rect x='28' y='10' width='4' height='10' fill='#00f'/></svg>");
+    const Sprite atlas = Sprite::FromSvg(
+        "<svg width='40' height='20'><rect x='28' width='4' height='10' fill='#f00'/><rect x='28' y='10' width='4' "
+        "height='10' fill='#00f'/></svg>");
 
     for (const Sprite& sprite : {Sprite::Icon(recipe), preview, atlas.Region(20, 0, 20, 20)}) {
         const Sketch shown([&](DrawList& list) { list.DrawSprite({{0, 0}, {100, 100}}, sprite); });

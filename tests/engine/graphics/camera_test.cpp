@@ -13,7 +13,8 @@ MATCHER_P(IsAt, point, "") { return glm::distance(arg, point) < 0.02f; }
 class CameraTest : public EngineTest {
 protected:
     FollowCamera& Follow(SceneObject& target) {
-        return AddObject().Add<FollowCamera>({.target = target, .distance = 8, .fieldOfView = 70, .obstacles = kAllLayers});
+        return AddObject().Add<FollowCamera>(
+            {.target = target, .distance = 8, .fieldOfView = 70, .obstacles = kAllLayers});
     }
     Vec3 Eye() const { return camera.Object().Position(); }
 
@@ -36,7 +37,8 @@ TEST_F(CameraTest, ProjectsPointsAndTakesThemBack) {
 TEST_F(CameraTest, TheMainCameraDecidesWhatIsVisibleWithoutAnythingBeingDrawn) {
     AddObject().Add<Camera>({.target = Sprite::RenderTarget(8, 8), .priority = 5});
     Camera& spare = AddObject("Spare", {0, 0, -20}).Add<Camera>();
-    auto& behind = AddObject("Ball", {0, 0, -5}).Add<ModelRenderer>(MakeModel([](ModelBuilder& m) { m.Sphere({}, 1, 0xFFFFFF); }));
+    auto& behind =
+        AddObject("Ball", {0, 0, -5}).Add<ModelRenderer>(MakeModel([](ModelBuilder& m) { m.Sphere({}, 1, 0xFFFFFF); }));
     EXPECT_EQ(Camera::Main(), &camera);
     EXPECT_FALSE(behind.IsVisible());
 
@@ -80,7 +82,8 @@ TEST_F(CameraTest, PullsInAtOnceAndEasesBackOut) {
 
 TEST_F(CameraTest, NeverLeavesARoomEvenFromAgainstItsWall) {
     for (const Vec3& axis : {kRight, kUp, kForward}) {
-        for (const float side : kSides) AddObject("Wall", axis * side * 2.5f).Add<Collider>(Shape::Box(Vec3(6) - axis * 5.0f));
+        for (const float side : kSides)
+            AddObject("Wall", axis * side * 2.5f).Add<Collider>(Shape::Box(Vec3(6) - axis * 5.0f));
     }
     SceneObject& target = AddObject("Target");
     Follow(target).settings.offset = {0, 1.4f, 0};

@@ -21,7 +21,9 @@ protected:
     }
 
     static ModelRenderer& AddBall(Vec3 position, Material material = 0xFF0000) {
-        return AddObject("Ball", position).Add<ModelRenderer>(MakeModel([&](ModelBuilder& m) { m.Sphere({}, 0.5f, material); }));
+        return AddObject("Ball", position).Add<ModelRenderer>(MakeModel([&](ModelBuilder& m) {
+            m.Sphere({}, 0.5f, material);
+        }));
     }
 
 private:
@@ -83,7 +85,8 @@ TEST_F(ModelTest, EveryPrimitiveIsClosedAndFacesOutwardsAtEveryDetail) {
 TEST_F(ModelTest, AMeshLosesItsBrokenTriangles) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     ModelBuilder m;
-    m.Mesh({.positions = {{0, 0, 0}, {4, 0, 0}, {0, 2, 0}, {nan, 0, 0}}, .indices = {0, 1, 2, 0, 1, 99, 0, 1, 3, 2}}, 0xFFFFFF);
+    m.Mesh({.positions = {{0, 0, 0}, {4, 0, 0}, {0, 2, 0}, {nan, 0, 0}}, .indices = {0, 1, 2, 0, 1, 99, 0, 1, 3, 2}},
+           0xFFFFFF);
     m.Mesh({.indices = {0, 1, 2}}, 0xFFFFFF);
     const Model model = m.Build();
 

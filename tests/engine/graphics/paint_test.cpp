@@ -32,15 +32,19 @@ TEST_F(PaintTest, TextBreaksAtSpacesLineFeedsAndWithinLongWords) {
 TEST_F(PaintTest, TextShrinksUntilItFits) {
     constexpr std::string_view kText = "A rather long label for a small button";
     const Vec2 room(200, 60);
-    EXPECT_NEAR(TextLayout::Measure(kText, TextLayout::FittedSize(kText, {.size = 30, .shrinkToFit = true}, room)).x, room.x, 0.1f);
+    EXPECT_NEAR(TextLayout::Measure(kText, TextLayout::FittedSize(kText, {.size = 30, .shrinkToFit = true}, room)).x,
+                room.x, 0.1f);
     const float wrapped = TextLayout::FittedSize(kText, {.size = 30, .wrap = true, .shrinkToFit = true}, room);
     EXPECT_LE(TextLayout::Measure(kText, wrapped, room.x).y, room.y);
     EXPECT_EQ(TextLayout::FittedSize("OK", {.size = 30, .shrinkToFit = true}, room), 30);
 }
 
 TEST_F(PaintTest, MalformedTextReadsAsReplacementCharacters) {
-    const std::pair<std::string_view, std::u32string> cases[] = {
-        {"aé∞😀", U"aé∞😀"}, {"\x80z", U"\uFFFDz"}, {"\xE2\x88", U"\uFFFD"}, {"\xC0\x80", U"\uFFFD"}, {"\xED\xA0\x80", U"\uFFFD"}};
+    const std::pair<std::string_view, std::u32string> cases[] = {{"aé∞😀", U"aé∞😀"},
+                                                                 {"\x80z", U"\uFFFDz"},
+                                                                 {"\xE2\x88", U"\uFFFD"},
+                                                                 {"\xC0\x80", U"\uFFFD"},
+                                                                 {"\xED\xA0\x80", U"\uFFFD"}};
     for (auto [text, expected] : cases) {
         std::u32string read;
         while (!text.empty()) read += TextLayout::TakeCharacter(text);
@@ -56,8 +60,9 @@ TEST_F(PaintTest, PicturesSurviveEncodingAndOutsideBytesAreChecked) {
     EXPECT_EQ(Bitmap::Decode(*picture.EncodeJpeg())->width, 3);
 
     const Bitmap wide(Bitmap::kMaxSide + 1, 1);
-    for (const std::string& bad : {std::string(), std::string("<svg/>"), png.substr(0, 20), png.substr(0, 45),
-                                   std::string("\xFF\xD8\xFF\xE0\xFF\xFF......."), *wide.EncodePng(), *wide.EncodeJpeg()}) {
+    for (const std::string& bad :
+         {std::string(), std::string("<svg/>"), png.substr(0, 20), png.substr(0, 45),
+          std::string("\xFF\xD8\xFF\xE0\xFF\xFF......."), *wide.EncodePng(), *wide.EncodeJpeg()}) {
         EXPECT_FALSE(Sprite::Decode(bad)) << bad.size() << " bytes";
     }
 }
