@@ -4,6 +4,7 @@
 #include "content/scenes/menu_scenes.h"
 #include "content/screens/kit/basics.h"
 #include "content/sounds/sounds.h"
+#include "content/wardrobe/wardrobe_catalogue.h"
 #include "data/catalogues/catalogues.h"
 #include "ui/settings/sound_btn.h"
 
@@ -13,6 +14,7 @@ void RegisterContent() {
     Sounds::Register();
     Kit::RegisterIcons();
     Models::RegisterAll();
+    Wardrobe::Register();
     SoundBtn::HearEveryButton();
     RegisterMenuScenes();
 }

@@ -1,5 +1,6 @@
 #include "content/scenes/services.h"
 
+#include "content/wardrobe/wardrobe_catalogue.h"
 #include "services/ads_action_listener.h"
 #include "services/ads_util.h"
 #include "services/attribution_util.h"
@@ -18,4 +19,5 @@ void AddServices(SceneObject& root) {
     root.AddChild("TrackingRevenueUtil").Add<TrackingRevenueUtil>();
     root.AddChild("AttributionUtil").Add<AttributionUtil>();
     root.AddChild("AdsActionListener").Add<AdsActionListener>();
+    root.AddChild("AccessoryManager").Add<AccessorySystem::AccessoryManager>(Wardrobe::CatalogueSettings());
 }

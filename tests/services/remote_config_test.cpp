@@ -1,0 +1,84 @@
+#include "data/price_switches.h"
+#include "data/saves/pref.h"
+#include "engine/online/folder_server.h"
+#include "engine/storage/preferences.h"
+#include "services/ads_util.h"
+#include "services/backend_util.h"
+#include "support/services_test.h"
+
+namespace {
+
+using RemoteConfigTest = ServicesTest;
+
+BackendUtil& Config() { return BackendUtil::Instance(); }
+
+TEST_F(RemoteConfigTest, DefaultsHoldUntilARetrySucceeds) {
+    AddServicesOn();
+    RunSeconds(3);
+    EXPECT_EQ(log.TakeErrors("FetchComplete was unsuccessful"), 3);
+    EXPECT_FALSE(Config().FetchSuccess());
+    EXPECT_EQ(Config().TimeBetweenShowFull(), -1);
+    EXPECT_EQ(Config().ShowRating(), 99);
+    EXPECT_EQ(Config().InitPopupCheckPoint(), 2);
+    EXPECT_TRUE(Config().IsSkipAOAInFirstTimeLogin());
+    EXPECT_TRUE(Config().IsShowPopupWalk());
+    EXPECT_FALSE(AdsUtil::Instance().IsInit());
+
+    Serve("config.json", R"({"use_rate_new": true, "level_show_rate": "7",
+                            "ad_config": "{\"ShowRating\": 4, \"IsOneRwAds\": true}"})");
+    RunSeconds(1.2);
+    EXPECT_TRUE(Config().FetchSuccess());
+    EXPECT_EQ(Config().ShowRating(), 4);
+    EXPECT_EQ(Config().LevelShowRate(), 7);
+    EXPECT_TRUE(Config().IsUseRateNew());
+    EXPECT_TRUE(PriceSwitches::Now().isOneRwAds);
+
+    log.Take(LogLevel::Info);
+    RunSeconds(5);
+    EXPECT_EQ(log.Take(LogLevel::Info, "Fetching data"), 0);
+}
+
+TEST_F(RemoteConfigTest, MissingAndMistypedMembersKeepTheRecordsDefaults) {
+    Pref::SetListLock("1,0");
+    Start(R"({"ShowRating": "often", "IsShowInter": [], "JetPackTime": -5, "ListBtn": "", "ListLock": ""})");
+    EXPECT_EQ(Config().ShowRating(), 0);
+    EXPECT_FALSE(Config().IsShowInter());
+    EXPECT_TRUE(Config().IsShowPopupWalk());
+    EXPECT_EQ(Config().JetPackTime(), 15);
+    EXPECT_EQ(Config().ListBtn(), "");
+    EXPECT_EQ(Config().ListLock(), "1,0");
+}
+
+TEST_F(RemoteConfigTest, ABrokenDocumentIsNoRecordAndIsReportedOnce) {
+    Serve("config.json", R"({"level_show_rate": "soon", "ad_config": "{\"ShowRating\": 4"})");
+    AddServicesOn();
+    RunSeconds(3);
+    EXPECT_TRUE(Config().IsFetchComplete());
+    EXPECT_FALSE(Config().IsAdConfigHaveData());
+    EXPECT_EQ(Config().ShowRating(), 99);
+    EXPECT_EQ(Config().LevelShowRate(), -1);
+    EXPECT_EQ(log.TakeErrors("ad_config"), 1);
+}
+
+TEST_F(RemoteConfigTest, CachedSwitchesAreSavedOnActivationAndServeUntilThen) {
+    Preferences::SetInt("IsChangeBGAccessoryItem", 1);
+    Serve("config.json", R"({"ad_config": {"IsABJetpack": true, "IsShowPopupWalk": false}})");
+    AddServicesOn();
+    EXPECT_TRUE(Config().IsChangeBGAccessoryItem());
+
+    RunFrames(3);
+    EXPECT_EQ(Preferences::GetInt("IsABJetpack", -1), 1);
+    EXPECT_EQ(Preferences::GetInt("IsShowPopupWalk", -1), 0);
+    EXPECT_EQ(Preferences::GetInt("IsChangeBGAccessoryItem", -1), 0);
+}
+
+TEST_F(RemoteConfigTest, TheFirstServicesOutliveScenesAndLaterCopies) {
+    Start(R"({"ShowRating": 4})");
+    LoadScene([](Scene& scene) { scene.Add("Copy").Add<BackendUtil>(); });
+    RunFrames();
+    EXPECT_EQ(Scenes::FindAll<BackendUtil>().size(), 1u);
+    EXPECT_EQ(Config().ShowRating(), 4);
+    EXPECT_EQ(JournalEvents("login").size(), 1u);
+}
+
+}  // namespace
