@@ -40,7 +40,8 @@ TEST_F(CatalogueTest, TheExampleServerDeliversEverythingOverHttp) {
 
     for (const auto& item : Catalogue().EquipItemListAsset().items) {
         EXPECT_NE(DataDB::Get(item->IconName()), DataDB::FallbackIcon()) << item->avatarPath;
-        const auto model = Catalogue().LoadAssetAsync(item->localPrefab, item->itemId, AccessoryManager::AssetType::EquipItemPrefab);
+        const auto model =
+            Catalogue().LoadAssetAsync(item->localPrefab, item->itemId, AccessoryManager::AssetType::EquipItemPrefab);
         EXPECT_TRUE(RunUntilAnswered([&] { return model.IsDone(); }) && model.Value()) << item->localPrefab;
     }
     EXPECT_EQ(HeldLoad::Count(), 0);
@@ -62,10 +63,12 @@ TEST_P(FaultyServerTest, WhatFailsFallsBackAndTheRestStillLoads) {
     EXPECT_FALSE(Catalogue().GetCharacterById(kRemoteCharacter));
     EXPECT_TRUE(Catalogue().GetCharacterById(1));
     EXPECT_TRUE(Catalogue().GetAccessoryPackById(kRemotePack));
-    EXPECT_GT(log.Take(GetParam().fault == Fault::NotFound ? LogLevel::Warning : LogLevel::Error, GetParam().logged), 0);
+    EXPECT_GT(log.Take(GetParam().fault == Fault::NotFound ? LogLevel::Warning : LogLevel::Error, GetParam().logged),
+              0);
 
     int failedFetches = 0;
-    EXPECT_TRUE(RunUntilAnswered([&] { return (failedFetches += log.TakeErrors("FetchComplete was unsuccessful")) == 2; }));
+    EXPECT_TRUE(
+        RunUntilAnswered([&] { return (failedFetches += log.TakeErrors("FetchComplete was unsuccessful")) == 2; }));
     EXPECT_FALSE(BackendUtil::Instance().IsFetchComplete());
     log.TakeErrors("Character.json");
 }
@@ -95,7 +98,8 @@ TEST_F(CatalogueTest, AnEmptyListFallsBackAndRecordsAreReadDefensively) {
                               "Assets/_Accessory System/Samples/Configs/AccessoryPacks.json": "packs.json"})");
     Serve("items.json", R"({"Items": []})");
     Serve("characters.json", R"({"people": []})");
-    Serve("packs.json", R"({"packs": [7, {"itemId": 3, "Cost": -5, "packName": 1, "items": [{"slots": [2, 2, 9, "x", 5]}]}]})");
+    Serve("packs.json",
+          R"({"packs": [7, {"itemId": 3, "Cost": -5, "packName": 1, "items": [{"slots": [2, 2, 9, "x", 5]}]}]})");
     AddServicesOn();
     ASSERT_TRUE(RunUntil([] { return Catalogue().IsLoaded(); }));
 

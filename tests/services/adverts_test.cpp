@@ -56,10 +56,8 @@ struct AdvertsTest : ServicesTest {
 TEST_F(AdvertsTest, EveryEndingRemovesTheOverlayAnswersAtMostOnceAndReloads) {
     Start(kAllOn);
     const std::tuple<AdFormat, Outcome, std::vector<bool>> cases[] = {
-        {Rewarded, Outcome::Watched, {true}},
-        {Rewarded, Outcome::FailsToDisplay, {false}},
-        {Interstitial, Outcome::Watched, {true}},
-        {Interstitial, Outcome::FailsToDisplay, {false}},
+        {Rewarded, Outcome::Watched, {true}},     {Rewarded, Outcome::FailsToDisplay, {false}},
+        {Interstitial, Outcome::Watched, {true}}, {Interstitial, Outcome::FailsToDisplay, {false}},
         {Rewarded, Outcome::Abandoned, {}},
     };
     for (const auto& [format, outcome, expected] : cases) {
@@ -169,7 +167,9 @@ TEST_F(AdvertsTest, AStartUpAdvertThatFailsToDisplayStillReleasesTheStartUp) {
 
 TEST_F(AdvertsTest, TheBannerYieldsToTheRectangleAndToTooManyClicks) {
     Start(kAllOn);
-    const auto showing = [&] { return std::pair(network->RecordOf(Banner).isShowing, network->RecordOf(Rectangle).isShowing); };
+    const auto showing = [&] {
+        return std::pair(network->RecordOf(Banner).isShowing, network->RecordOf(Rectangle).isShowing);
+    };
     Ads().ShowBannerAd();
     SceneObject& screen = AddObject();
     screen.Add<UiRect>();

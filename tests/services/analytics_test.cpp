@@ -31,7 +31,8 @@ TEST_F(AnalyticsTest, LevelEventsCarryTheSceneAndThreeTexts) {
     const std::tuple<Event, const char*, const char*, const char*> cases[] = {
         {Event::level_start, "startlevel_7", "countplay_3_startlevel_7", "countplay_3_startlevel_7_at_01:05"},
         {Event::level_failed, "faillevel_7", "countplay_3_faillevel_7", "countplay_3_faillevel_7_at_01:05"},
-        {Event::level_passed, "passlevel_7", "countplay_3_passlevel_7_newlevel_8", "countplay_3_passlevel_7_newlevel_8_with_01:05"},
+        {Event::level_passed, "passlevel_7", "countplay_3_passlevel_7_newlevel_8",
+         "countplay_3_passlevel_7_newlevel_8_with_01:05"},
         {Event::level_restart, "", "", ""},
     };
     for (const auto& [event, level, count, time] : cases) {
@@ -53,7 +54,8 @@ TEST_F(AnalyticsTest, ItemEventsNameTheItem) {
 TEST_F(AnalyticsTest, AnAdvertIsReportedWithItsLevelAndItsRevenue) {
     network->ScriptOf(AdFormat::Rewarded).revenue = 0.25;
     AdsUtil::Instance().ShowRewardAd(Event::btn_booster_shield, {});
-    EXPECT_EQ(Last("show_rewarded_ads"), R"({"placement":"btn_booster_shield","placement_lv":"btn_booster_shield_lv0"})");
+    EXPECT_EQ(Last("show_rewarded_ads"),
+              R"({"placement":"btn_booster_shield","placement_lv":"btn_booster_shield_lv0"})");
 
     SessionInfo::Register(AddObject().Add<SessionAtCheckpointFive>());
     RunFrames();
@@ -68,7 +70,8 @@ TEST_F(AnalyticsTest, AnAdvertIsReportedWithItsLevelAndItsRevenue) {
                           accounts.rewardAdUnitId));
     EXPECT_THAT(Last("attribution_ad_revenue"), testing::HasSubstr(R"("revenue":0.25,"currency":"USD")"));
 
-    EXPECT_THAT(*Files::Read(dataFolder.Path() / "events.jsonl"), testing::Not(testing::HasSubstr(accounts.attributionToken)));
+    EXPECT_THAT(*Files::Read(dataFolder.Path() / "events.jsonl"),
+                testing::Not(testing::HasSubstr(accounts.attributionToken)));
     EXPECT_EQ(log.Take(LogLevel::Info, accounts.attributionToken), 0);
 }
 

@@ -34,19 +34,21 @@ struct WebServer::State {
                 response.status = 500;
                 return true;
             case Fault::CutConnection:
-                response.set_content_provider(1000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
-                    sink.write("{}", 2);
-                    return false;
-                });
+                response.set_content_provider(1000, "text/plain",
+                                              [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                                  sink.write("{}", 2);
+                                                  return false;
+                                              });
                 return true;
             case Fault::Garbage:
                 response.set_content("\x89<html>{[", "text/html");
                 return true;
             case Fault::Endless:
-                response.set_chunked_content_provider("application/octet-stream", [](std::size_t, httplib::DataSink& sink) {
-                    const std::string block(1 << 20, ' ');
-                    return sink.write(block.data(), block.size());
-                });
+                response.set_chunked_content_provider("application/octet-stream",
+                                                      [](std::size_t, httplib::DataSink& sink) {
+                                                          const std::string block(1 << 20, ' ');
+                                                          return sink.write(block.data(), block.size());
+                                                      });
                 return true;
             case Fault::RedirectToLocalFile:
                 response.set_redirect("file://" + folder.string() + request.path);

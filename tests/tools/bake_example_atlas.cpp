@@ -23,7 +23,8 @@ T OrThrow(Result<T> result) {
 
 /// The local icons, and one more for each record that only the server has.
 SpriteAtlas CollectIcons(GameDriver& game) {
-    if (!game.WaitUntil([] { return AccessoryManager::TryGetInstance() && AccessoryManager::Instance()->IsLoaded(); })) {
+    if (!game.WaitUntil(
+            [] { return AccessoryManager::TryGetInstance() && AccessoryManager::Instance()->IsLoaded(); })) {
         throw DriverError("the catalogue did not load");
     }
     AccessoryManager& catalogue = *AccessoryManager::Instance();

@@ -1,6 +1,5 @@
 #include "content/scenes/menu_scenes.h"
 
-#include "accessory/catalogue/accessory_manager.h"
 #include "content/models/pictures/map_pictures.h"
 #include "content/scenes/services.h"
 #include "content/screens/developer_tools.h"
@@ -11,6 +10,7 @@
 #include "content/screens/popups/notices.h"
 #include "content/screens/popups/settings_popup.h"
 #include "content/sounds/sounds.h"
+#include "content/wardrobe/wardrobe_screen.h"
 #include "data/audio/audio_system.h"
 #include "data/splash_scene_manager.h"
 #include "flow/home/choos_game_manager.h"
@@ -56,8 +56,6 @@ void BuildStartup(Scene& scene) {
     scene.Add("ObjectPoolManager").Add<PimEx::ObjectPoolManager>();
     scene.Add("PoolObjects").Add<QorExtension::Common::PoolObjects>();
     AddServices(scene.Root());
-    // TODO(services): remove once AddServices adds it.
-    scene.Add("AccessoryManager").Add<AccessorySystem::AccessoryManager>({.isCheckConfig = true});
     Screens::AddDeveloperReadouts(scene.Root());
 
     SceneObject& canvas = Canvas::AddScreen(scene.Root(), "Screens");
@@ -94,12 +92,14 @@ void BuildHome(Scene& scene) {
     Screens::AddSettings(header, pages);
     Button& wardrobeButton = PlateButton(header, "Wardrobe", TopRight(134, 55, 64, 66), kYellow);
     Sticker(wardrobeButton.Object(), "icons/wardrobe", Center(0, 3, 52, 52));
-    // TODO(services): SceneObject& wardrobe = Screens::AddWardrobe(pages); Opens(wardrobeButton, wardrobe); .accessory
+    SceneObject& wardrobe = Screens::AddWardrobe(pages);
+    Opens(wardrobeButton, wardrobe);
     Screens::AddNotices(canvas, gui);
 
     SceneObject& managers = scene.Add("Managers");
     managers.Add<ChooseGameManager>({.btnParent = cards});
-    managers.Add<ChoosGameManager>({.wifiSeting = gui.settings.wifiSetting, .btnShop = wardrobeButton.Object()});
+    managers.Add<ChoosGameManager>(
+        {.wifiSeting = gui.settings.wifiSetting, .btnShop = wardrobeButton.Object(), .accessory = wardrobe});
 }
 
 void BuildSecondLoading(Scene& scene) {

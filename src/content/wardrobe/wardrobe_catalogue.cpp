@@ -95,8 +95,7 @@ void RigCharacter(SceneObject& figure) {
     Models::MakeRunner(figure);
 }
 
-Sprite OutfitIcon(const Template& character,
-                  const Outfit& wearables) {
+Sprite OutfitIcon(const Template& character, const Outfit& wearables) {
     const Template dressed("Outfit", [character, wearables](SceneObject& figure) {
         character.Fill(figure);
         const auto& outfit = figure.Require<CharacterEquipSystem>();

@@ -14,8 +14,7 @@ void RigCharacter(SceneObject& figure);
 using Outfit = std::vector<std::pair<Template, std::vector<AccessorySystem::EquipSlot>>>;
 
 /// The character wearing those things, as a picture.
-Sprite OutfitIcon(const Template& character,
-                  const Outfit& wearables);
+Sprite OutfitIcon(const Template& character, const Outfit& wearables);
 
 /// Registers the icon that stands in for a missing one.
 void Register();

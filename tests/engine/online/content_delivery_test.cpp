@@ -38,7 +38,8 @@ TEST_F(ContentDeliveryTest, OnlyListedFilesInsideTheServerAreReached) {
     Serve("secret.txt", "secret");
     Serve("public/a b.txt", "hello");
     Serve("public/catalog.json", fmt::format(R"({{"good": "a b.txt", "up": "../secret.txt", "gone": "gone.txt",
-        "absolute": "{0}/secret.txt", "scheme": "file://{0}/secret.txt", "number": 4}})", serverFolder.Path().string()));
+        "absolute": "{0}/secret.txt", "scheme": "file://{0}/secret.txt", "number": 4}})",
+                                             serverFolder.Path().string()));
 
     EXPECT_THAT(Finished(ContentDelivery::LoadText("good")).Value(), testing::Pointee(testing::Eq("hello")));
     EXPECT_EQ(Finished(ContentDelivery::LoadText("gone")).Error().responseCode, 404);
@@ -118,13 +119,15 @@ TEST_F(ContentDeliveryTest, HostileModelsAreRefused) {
         {R"("uri": ")", outside},
         {"{", nested},
     };
-    for (const auto& [from, to] : spoilers) EXPECT_FALSE(TemplateFromGltf("Model", Triangle(from, to))) << to.substr(0, 60);
+    for (const auto& [from, to] : spoilers)
+        EXPECT_FALSE(TemplateFromGltf("Model", Triangle(from, to))) << to.substr(0, 60);
 }
 
 TEST_F(ContentDeliveryTest, NoDamageToABinaryModelBringsTheGameDown) {
     const std::string file = *Files::Read(ExampleServerFolder() / "models/butterfly.glb");
     ASSERT_TRUE(TemplateFromGltf("Model", file));
-    for (const std::size_t length : {4u, 19u, 500u, 9000u}) EXPECT_FALSE(TemplateFromGltf("Model", file.substr(0, length)));
+    for (const std::size_t length : {4u, 19u, 500u, 9000u})
+        EXPECT_FALSE(TemplateFromGltf("Model", file.substr(0, length)));
 
     RandomGenerator random(1);
     int refused = 0;
