@@ -99,7 +99,7 @@ void BuildHome(Scene& scene) {
     SceneObject& managers = scene.Add("Managers");
     managers.Add<ChooseGameManager>({.btnParent = cards});
     managers.Add<ChoosGameManager>(
-        {.wifiSeting = gui.settings.wifiSetting, .btnShop = wardrobeButton.Object(), .accessory = wardrobe});
+        {.wifiSeting = gui.settings.wifiSetting, .accessory = wardrobe, .btnShop = wardrobeButton.Object()});
 }
 
 void BuildSecondLoading(Scene& scene) {
