@@ -34,6 +34,21 @@ private:
     void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+/// Nothing is read-only to root, so root works in that folder as somebody else while this lives.
+class OrdinaryUser {
+public:
+    explicit OrdinaryUser(const fs::path& home) {
+        constexpr uid_t kNobody = 65534;
+        if (_before != 0) return;
+        EXPECT_EQ(chown(home.c_str(), kNobody, kNobody), 0);
+        EXPECT_EQ(seteuid(kNobody), 0);
+    }
+    ~OrdinaryUser() { EXPECT_EQ(seteuid(_before), 0); }
+
+private:
+    uid_t _before = geteuid();
+};
+
 class PreferenceDatabaseTest : public ::testing::Test {
 protected:
     std::shared_ptr<PreferenceStore> Open() { return *OpenPreferenceDatabase(folder); }
@@ -90,7 +105,7 @@ TEST_F(PreferenceDatabaseTest, OnAFullDiskItLoadsRefusesCommitsAndRecovers) {
 }
 
 TEST_F(PreferenceDatabaseTest, ItLoadsFromAReadOnlyFolder) {
-    if (geteuid() == 0) GTEST_SKIP() << "nothing is read-only to root";
+    const OrdinaryUser user(temporary.Path());
     ASSERT_TRUE(Open()->Commit({{"old", "save"}}));
     fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
     const auto store = Open();
