@@ -15,6 +15,7 @@
 #include "flow/zones/shoe_trigger.h"
 #include "flow/zones/wing_trigger.h"
 #include "framework/layers.h"
+#include "services/backend_util.h"
 
 namespace Zones {
 namespace {
@@ -47,9 +48,11 @@ SceneObject& Skin(SceneObject& parent, Vec3 at, int id) {
     SceneObject& zone = parent.AddChild("SkinZone", at);
     const Stand stand = BuildStand(zone, {.title = "Skin", .palette = Kit::kPink, .showScale = 0.62f});
     SceneObject& wardrobeModel = stand.turntable.AddChild("Pack").SetLocalScale(1.5f);
+    // The dealer counts from 1, but the wardrobe's packs are not numbered that way.
+    const bool offersPacks = BackendUtil::Instance().IsShowAccessorySystem();
     return Cheering(zone.Add<ModelTrigger>({
         .id = id,
-        .pickRandomFromUnowned = id == kAnyUnowned,
+        .pickRandomFromUnowned = id == kAnyUnowned || (id == kDealt && offersPacks),
         .panel = stand.panel,
         .modelParent = stand.turntable,
         .characterAccessory =
