@@ -104,7 +104,7 @@ TEST_F(RemoteZoneTest, WithPopupsOffZonesVanishAndFourAdvertsEarnTheSecondOffers
 
 TEST_F(RemoteZoneTest, WithTheWardrobeOnASkinZoneUnlocksAndWearsAWholePack) {
     StartWith([](SceneObject&) {}, Switches({{"IsShowAccessorySystem", true}}));
-    const AccessoryManager& wardrobe = *AccessoryManager::Instance();
+    const AccessoryManager& wardrobe = The<AccessoryManager>();
     ASSERT_TRUE(game->WaitUntil([&] { return wardrobe.IsLoaded(); }));
     const auto& packs = wardrobe.AccessoryPackListAsset().packs;
     const auto pack = *std::ranges::find(packs, EquipItemUnlockType::Reward, &AccessoryPackAsset::unlockType);

@@ -21,7 +21,7 @@ constexpr Vec3 kPreviewEffectOffset{0, 1, 0};
 bool IsWardrobeOn() { return BackendUtil::Instance().IsShowAccessorySystem(); }
 
 std::span<const std::shared_ptr<const AccessoryPackAsset>> AllPacks() {
-    const AccessoryManager* manager = AccessoryManager::Instance();
+    const AccessoryManager* manager = AccessoryManager::TryGetInstance();
     if (!manager) return {};
     return manager->AccessoryPackListAsset().packs;
 }
@@ -104,7 +104,7 @@ void ModelTrigger::SetUpPack() {
         for (const auto& pack : AllPacks()) candidates.Add(pack->itemId, pack->IsUnlock());
         settings.id = candidates.Pick(settings.id);
     }
-    if (const AccessoryManager* manager = AccessoryManager::Instance())
+    if (const AccessoryManager* manager = AccessoryManager::TryGetInstance())
         _packAsset = manager->GetAccessoryPackById(settings.id);
     if (!_packAsset) return Close();
 
@@ -131,7 +131,7 @@ void ModelTrigger::CountPackAdvert() {
 }
 
 void ModelTrigger::UnlockPackItems() const {
-    const AccessoryManager* manager = AccessoryManager::Instance();
+    const AccessoryManager* manager = AccessoryManager::TryGetInstance();
     if (manager && _packAsset->characterId != kNoItem) {
         if (const auto character = manager->GetCharacterById(_packAsset->characterId)) character->SetIsUnlock(true);
     }

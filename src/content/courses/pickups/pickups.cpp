@@ -105,13 +105,17 @@ SceneObject& GoldBrick(SceneObject& parent, Vec3 at, float coinsPerTouch) {
     // The brick floats just above head height, so that each touch is a jump.
     const Zones::Stand stand = Zones::BuildStand(
         zone, {.title = "Gold brick", .palette = Kit::kYellow, .showHeight = 1.6f, .showScale = 0.8f});
-    stand.sign.SetLocalPosition(stand.sign.LocalPosition() + kUp * 0.75f);
+    stand.sign.SetLocalPosition(stand.sign.LocalPosition() + kUp * 0.35f);
     SceneObject& brick = Instantiate(Resources::Load<Template>("pickups/gold_brick"), &stand.turntable);
 
-    // The button covers the time left, and hides while there is some.
+    // The button and its bar cover the time left and the hint, and hide while the brick is on.
     SceneObject& price = *stand.panel.mainUI;
     const Kit::PillParts timeLeft = Kit::Pill(price, "icons/clock", "", Kit::Center(0, -2, 140, 48));
     timeLeft.root.SetSiblingIndex(0);
+    Kit::Pill(price, "", "Jump at it!", Kit::Bottom(0, 17, 160, 30), Kit::kGreen.lip).root.SetSiblingIndex(0);
+    SceneObject& bar = *stand.panel.fill->Object().Parent();
+    bar.SetParent(&stand.panel.buyButton->Object());
+    bar.Require<UiRect>().Place(Kit::Center(0, -56, 196, 32));
     const Kit::PillParts value = Kit::Pill(price, "icons/coin", "", Kit::Center(150, -2, 104, 44));
     zone.Add<GoldBrickInteraction>({
         .coinCollectValue = coinsPerTouch,

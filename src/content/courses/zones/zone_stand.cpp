@@ -15,14 +15,14 @@ constexpr float kTriggerHeight = 2;
 constexpr Vec3 kPlinthFoot{0, 0, 0.75f};
 constexpr float kPlinthRadius = 0.56f;
 constexpr float kPlinthHeight = 0.5f;
-constexpr float kSignHeight = 3.1f;
+constexpr float kSignHeight = 3.3f;
 constexpr Vec2 kSignSize{230, 150};
 constexpr float kSignMetresPerUnit = 0.0095f;
 constexpr float kSignRange = 30;
 constexpr float kSecondsPerTurn = 6;
 
 void SculptPad(ModelBuilder& m, const Palette& palette) {
-    m.Cylinder(kPlinthFoot + kUp * (kPlinthHeight / 2), kPlinthRadius - 0.1f, kPlinthHeight, palette.bottom, 0.04f);
+    m.Cylinder(kPlinthFoot + kUp * (kPlinthHeight / 2 - 0.05f), kPlinthRadius - 0.1f, kPlinthHeight, palette.bottom, 0.04f);
     m.Cylinder(kPlinthFoot + kUp * (kPlinthHeight - 0.07f), kPlinthRadius, 0.14f, 0xFFF6E6, 0.06f);
     const auto flat = m.NoShadow();
     m.Cylinder({0, 0.01f, 0}, kRadius, 0.08f, kWhite, 0.04f);

@@ -69,7 +69,7 @@ SceneObject& Wing(SceneObject& parent, Vec3 at, int id) {
 
 SceneObject& Shoe(SceneObject& parent, Vec3 at, int id) {
     SceneObject& zone = parent.AddChild("ShoeZone", at);
-    const Stand stand = BuildStand(zone, {.title = "Shoes", .showHeight = 0.3f, .showScale = 2.2f});
+    const Stand stand = BuildStand(zone, {.title = "Shoes", .showHeight = 0.3f, .showScale = 1.8f});
     return Cheering(zone.Add<ShoeTrigger>({.id = id, .panel = stand.panel, .shoeParent = stand.turntable}));
 }
 
