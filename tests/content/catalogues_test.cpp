@@ -2,6 +2,7 @@
 #include "data/catalogues/stair_so.h"
 #include "data/data_manager.h"
 #include "data/saves/pref.h"
+#include "engine/audio/audio_clip.h"
 #include "support/engine_test.h"
 
 namespace {

@@ -129,7 +129,8 @@ TEST_F(PickupTest, ShoesAndEvolutionMultiplyLootInTheirModeOnly) {
     EXPECT_EQ(JumpEvoLootMult::CombinedJumpPowerLootMultiplier(), 1);
     Session().settings.gamePlayRoomMode = GamePlayRoomMode::JumpEvolution;
     const DataManager& data = DataManager::Instance();
-    const float expected = data.Shoe()->GetShoeData(1).jumpPowerMult * data.EvoPet()->GetEvoPetAssetById(1)->jumpPowerMult;
+    const float expected =
+        data.Shoe()->GetShoeData(1).jumpPowerMult * data.EvoPet()->GetEvoPetAssetById(1)->jumpPowerMult;
     EXPECT_EQ(JumpEvoLootMult::ScalePickupAmount(100), RoundToInt(expected * 100));
 }
 

@@ -22,7 +22,8 @@ constexpr float kSignRange = 30;
 constexpr float kSecondsPerTurn = 6;
 
 void SculptPad(ModelBuilder& m, const Palette& palette) {
-    m.Cylinder(kPlinthFoot + kUp * (kPlinthHeight / 2 - 0.05f), kPlinthRadius - 0.1f, kPlinthHeight, palette.bottom, 0.04f);
+    m.Cylinder(kPlinthFoot + kUp * (kPlinthHeight / 2 - 0.05f), kPlinthRadius - 0.1f, kPlinthHeight, palette.bottom,
+               0.04f);
     m.Cylinder(kPlinthFoot + kUp * (kPlinthHeight - 0.07f), kPlinthRadius, 0.14f, 0xFFF6E6, 0.06f);
     const auto flat = m.NoShadow();
     m.Cylinder({0, 0.01f, 0}, kRadius, 0.08f, kWhite, 0.04f);
