@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr float kBestDetail = 1.6f;
-constexpr float kLeastDetail = 0.3f;
-constexpr int kTriangleBudget = 60'000;
+constexpr float kMostThinning = 2.5f;
+constexpr int kTriangleBudget = 65'000;
 constexpr float kWorldShadowRadius = 26;
 constexpr float kPreviewShadowRadius = 7;
 constexpr float kLargestTargetSide = 2048;
@@ -59,7 +59,7 @@ unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow) {
 
     _mainView.Begin({.viewpoint = camera ? camera->View() : Viewpoint(),
                      .pixels = size,
-                     .detail = best ? kBestDetail : _fastDetail});
+                     .detail = best ? kBestDetail : 1, .thinning = best ? 0 : _thinning});
     if (camera) _mainView.AddScene(camera->settings.layers);
     _mainView.Finish();
     _screen.Reset(size);
@@ -94,9 +94,9 @@ unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow) {
 
 void Renderer::KeepToBudget(int triangles) {
     // Slowly, and with a dead band, so that shapes do not flicker between two meshes.
-    if (triangles > kTriangleBudget) _fastDetail *= 0.97f;
-    if (triangles < kTriangleBudget * 3 / 4) _fastDetail *= 1.02f;
-    _fastDetail = std::clamp(_fastDetail, kLeastDetail, 1.0f);
+    if (triangles > kTriangleBudget) _thinning += 0.04f;
+    if (triangles < kTriangleBudget * 3 / 4) _thinning -= 0.02f;
+    _thinning = std::clamp(_thinning, 0.0f, kMostThinning);
 }
 
 void Renderer::DrawSunShadows(const Camera& camera, float radius, const Atmosphere& atmosphere) {

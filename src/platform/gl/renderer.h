@@ -44,5 +44,5 @@ private:
     Framebuffer _frame;
     Framebuffer _multisampled;
     Framebuffer _studio;
-    float _fastDetail = 1;
+    float _thinning = 0;
 };

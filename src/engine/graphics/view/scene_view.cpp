@@ -10,6 +10,12 @@ namespace {
 
 /// Parts with a smaller radius than this in the picture are left out.
 constexpr float kSmallestPixels = 1.0f;
+/// Thinning grows with the square of the distance, counted in these many metres, between two limits.
+constexpr float kThinningDistance = 45;
+constexpr float kLeastFarness = 0.15f;
+constexpr float kGreatestFarness = 5;
+/// What looks larger than this is mostly spared: such things are few, and their corners would show.
+constexpr float kProminentPixels = 18;
 constexpr float kInvisibleAlpha = 1.0f / 255;
 
 float LargestScale(const Mat4& matrix) {
@@ -49,7 +55,10 @@ void SceneView::AddScene(LayerMask layers) {
 
 float SceneView::PixelsPerMetre(Vec3 center, float radius) const {
     const float distance = std::max(glm::distance(center, From().Eye()) - radius * 0.5f, 1.0f);
-    return _setup.detail * _setup.pixels.y * 0.5f / From().HalfExtentAt(distance).y;
+    const float farness = std::min(distance * distance / (kThinningDistance * kThinningDistance), kGreatestFarness);
+    const float pixels = _setup.detail * _setup.pixels.y * 0.5f / From().HalfExtentAt(distance).y;
+    const float prominence = radius * pixels / kProminentPixels;
+    return pixels / (1 + _setup.thinning * (kLeastFarness + farness / (1 + prominence * prominence)));
 }
 
 void SceneView::AddModel(const Model& model, const Mat4& matrix, const ModelRenderer* look) {
