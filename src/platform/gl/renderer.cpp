@@ -59,7 +59,8 @@ unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow) {
 
     _mainView.Begin({.viewpoint = camera ? camera->View() : Viewpoint(),
                      .pixels = size,
-                     .detail = best ? kBestDetail : 1, .thinning = best ? 0 : _thinning});
+                     .detail = best ? kBestDetail : 1,
+                     .thinning = best ? 0 : _thinning});
     if (camera) _mainView.AddScene(camera->settings.layers);
     _mainView.Finish();
     _screen.Reset(size);

@@ -43,7 +43,6 @@ public:
     // What the renderer sets up and reads.
 
     enum class Brush : std::uint8_t { Flat, Rounded, Rays, Picture, Glyph, Ribbon };
-    static constexpr int kBrushCount = 6;
 
     struct Vertex {
         Vec4 position;  ///< In clip space.

@@ -15,7 +15,7 @@ constexpr float kThinningDistance = 45;
 constexpr float kLeastFarness = 0.15f;
 constexpr float kGreatestFarness = 5;
 /// What looks larger than this is mostly spared: such things are few, and their corners would show.
-constexpr float kProminentPixels = 18;
+constexpr float kProminentPixels = 55;
 constexpr float kInvisibleAlpha = 1.0f / 255;
 
 float LargestScale(const Mat4& matrix) {

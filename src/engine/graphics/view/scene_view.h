@@ -21,7 +21,7 @@ public:
         Viewpoint viewpoint;
         Vec2 pixels{1280, 720};
         float detail = 1;          ///< At 1, outlines are true to about half a pixel.
-        float thinning = 0;  ///< Above 0, saves triangles: mostly far away, where small parts are left out too.
+        float thinning = 0;        ///< Above 0, saves triangles: mostly far away, where small parts are left out too.
         bool shadowsOnly = false;  ///< The sun's view: only solid parts that cast a shadow.
     };
 
