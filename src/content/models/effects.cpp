@@ -208,7 +208,7 @@ ParticleEffect& Hearts(SceneObject& parent) {
 
 ParticleEffect& Shield(SceneObject& parent) {
     return Add(parent, "Shield", kChest,
-               {Bubble(Color(0x5CD0FF).WithAlpha(0.42f), 0.35f),
+               {Bubble(Color(0x5CD0FF).WithAlpha(0.3f), 0.35f),
                 {.loop = true,
                  .rate = 7,
                  .shape = Primitive::Star,
@@ -223,7 +223,7 @@ ParticleEffect& Shield(SceneObject& parent) {
 }
 
 ParticleEffect& ShieldHit(SceneObject& parent) {
-    return Add(parent, "ShieldHit", kChest, {Bubble(Color(kLemon).WithAlpha(0.4f), 0.12f)});
+    return Add(parent, "ShieldHit", kChest, {Bubble(Color(kLemon).WithAlpha(0.28f), 0.12f)});
 }
 
 ParticleEffect& Flame(SceneObject& parent) {
