@@ -150,7 +150,8 @@ PlayerController& AddPlayerRig(Scene& scene, Vec3 position) {
         .maxHealth = kHealth,
         .health = kHealth,
         .modelParent = modelParent,
-        .pointPet = modelParent.AddChild("Pets", {0, 0, -1.3f}),
+        // Far enough back that the middle pet hides neither the feet nor the shadow that players land by.
+        .pointPet = modelParent.AddChild("Pets", {0, 0, -2.1f}),
         .characterAccessory = object.Add<CharacterAccessory>({.characterRoot = modelParent}),
     });
     AddSounds(player);
