@@ -12,7 +12,7 @@ using namespace AccessorySystem;
 
 namespace {
 
-constexpr int kSide = 128;
+constexpr int kSide = static_cast<int>(Wardrobe::kIconSize.x);
 constexpr int kColumns = 8;
 
 template <class T>
@@ -50,7 +50,7 @@ SpriteAtlas CollectIcons(GameDriver& game) {
         }
     };
     for (const auto& item : catalogue.EquipItemListAsset().items) {
-        add(*item, [&] { return Sprite::Icon(wearable(*item), {.outline = 2}); });
+        add(*item, [&] { return Sprite::Icon(wearable(*item), {.size = Wardrobe::kIconSize, .zoom = 0.85f, .outline = 3}); });
     }
     for (const auto& record : catalogue.CharacterListAsset().characters) {
         add(*record, [&] { return Wardrobe::OutfitIcon(character(record->itemId), {}); });

@@ -90,7 +90,7 @@ SceneObject& AddBanner(SceneObject& canvas, int turn) {
     SceneObject& card = AddCard(canvas, "Banner", pitch, Bottom(0, 25, 560, 46));
     AddMark(card, Left(46, 0, 68, 24), 15);
     Text(card, fmt::format("{}: {}", pitch.title, pitch.line), Fill(88, 4, 52, 4), {.size = 20});
-    Picture(card, fmt::format("skins/{}", pitch.skin), Right(30, 4, 46, 46));
+    Picture(card, fmt::format("skins/{}/icon", pitch.skin), Right(30, 4, 46, 46));
     return card;
 }
 

@@ -3,6 +3,7 @@
 #include "accessory/as_common.h"
 #include "accessory/character_equip_system.h"
 #include "content/models/effects.h"
+#include "content/models/registration.h"
 #include "content/models/runner/runner.h"
 #include "content/wardrobe/wearables.h"
 #include "engine/scene/resources.h"
@@ -11,6 +12,8 @@ namespace Wardrobe {
 namespace {
 
 using namespace AccessorySystem;
+
+constexpr int kMascotId = 1;
 
 template <class List>
 List ReadDocument(const char* fileName) {
@@ -35,7 +38,7 @@ void AddWearables(BaseDataAsset& data) {
         const Template model(std::string(wearable->name), wearable->build);
         data.baseEquipItemPrefabs.push_back({item->itemId, model});
         data.baseAvatarAtlas.emplace_back(item->IconName(),
-                                          Sprite::Icon(model, {.yaw = wearable->iconYaw, .pitch = 20, .outline = 2}));
+                                          Sprite::Icon(model, {.size = kIconSize, .yaw = wearable->iconYaw, .pitch = 20, .zoom = 0.85f, .outline = 3}));
     }
 }
 
@@ -56,7 +59,7 @@ void AddPackIcons(BaseDataAsset& data) {
     for (const auto& pack : data.baseAccessoryPackList.packs) {
         Outfit wearables;
         for (const auto& item : pack->items) wearables.emplace_back(data.GetEquipItemPrefab(item->itemId), item->slots);
-        const Template character = data.GetCharacterModelPrefab(pack->characterId == kNoItem ? 1 : pack->characterId);
+        const Template character = data.GetCharacterModelPrefab(pack->characterId == kNoItem ? kMascotId : pack->characterId);
         if (character) data.baseAvatarAtlas.emplace_back(pack->IconName(), OutfitIcon(character, wearables));
     }
 }
@@ -79,7 +82,7 @@ EquipTypeSpriteList Tabs(const SpriteAtlas& icons) {
         return found == icons.end() ? Sprite() : found->second;
     };
     return {{{EquipType::AccessoryPack, "Packs", Resources::Load<Sprite>("icons/gift")},
-             {EquipType::CharacterSkin, "Heroes", Resources::Load<Sprite>("skins/pip")},
+             {EquipType::CharacterSkin, "Heroes", Resources::Load<Sprite>("skins/pip/icon")},
              {EquipType::Head, "Head", icon("crown")},
              {EquipType::Body, "Body", icon("duck_ring")},
              {EquipType::Hand, "Hands", icon("boxing_gloves")},
@@ -107,7 +110,7 @@ Sprite OutfitIcon(const Template& character, const Outfit& wearables) {
         }
         Models::Strike(figure, *Models::RunnerAnimations(), "Idle", 0);
     });
-    return Sprite::Icon(dressed, {.pitch = 6, .outline = 2});
+    return Sprite::Icon(dressed, {.size = kIconSize, .pitch = 6, .outline = 3});
 }
 
 AccessoryManager::Settings CatalogueSettings() {
@@ -117,6 +120,9 @@ AccessoryManager::Settings CatalogueSettings() {
 }
 
 void Register() {
+    Models::RegisterIcon("icons/gem", [] {
+        return MakeModel([](ModelBuilder& m) { m.Gem({}, 0.5f, 0.8f, Models::kPink); });
+    });
     Resources::Register<Sprite>("icon_default", [] { return Resources::Load<Sprite>("icons/wardrobe"); });
 }
 

@@ -4,6 +4,8 @@
 
 namespace Wardrobe {
 
+inline constexpr Vec2 kIconSize{192, 192};
+
 /// The local catalogue of assets/wardrobe/ with its models and icons, and the tabs' names.
 AccessorySystem::AccessoryManager::Settings CatalogueSettings();
 
@@ -16,7 +18,7 @@ using Outfit = std::vector<std::pair<Template, std::vector<AccessorySystem::Equi
 /// The character wearing those things, as a picture.
 Sprite OutfitIcon(const Template& character, const Outfit& wearables);
 
-/// Registers the icon that stands in for a missing one.
+/// Registers the gems' icon, and the one that stands in for a missing icon.
 void Register();
 
 }  // namespace Wardrobe

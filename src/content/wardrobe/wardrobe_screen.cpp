@@ -17,6 +17,7 @@ using namespace Kit;
 
 constexpr Vec3 kOutOfSight{0, -1500, 0};
 constexpr Vec2 kPreviewSize{346, 562};
+constexpr Vec2 kItemSize{202, 194};
 constexpr int kPreviewPixelsPerUnit = 2;
 
 struct View {
@@ -76,14 +77,15 @@ void BuildTab(SceneObject& tab) {
 
 Sprite CellBackground(std::string_view color) {
     return Sprite::FromSvg(fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="149" height="146"><rect x="3" y="3" width="143" height="134" rx="17" fill="{}"/></svg>)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="202" height="194"><rect x="3" y="3" width="196" height="182" rx="17" fill="{}"/></svg>)",
         color));
 }
 
 void BuildCell(SceneObject& object) {
-    const CellParts cell = MakeCell(object);
+    const CellParts cell = MakeCell(object, kCellBlue, kItemSize);
     Image& background = Picture(object, "", Fill());
     background.Object().SetSiblingIndex(0);
+    cell.footer.Require<UiRect>().Place(Bottom(0, 27, 140, 32));
     const PillParts price = Pill(cell.footer, "icons/advert", "", Fill(), kInk);
     price.text.Object().Require<UiRect>().Place(Fill(30, 0, 30, 1));
     object.Add<UIItem>({.avatarImage = cell.picture,
@@ -103,7 +105,7 @@ void AddActions(SceneObject& showcase, UIEquipItemManager& wardrobe) {
         return button.Object().SetActive(false);
     };
     constexpr Placement kPlace = Bottom(0, 56, 300, 78);
-    Button& gems = IconTextButton(showcase, "ClaimGem", "icons/diamond", "", kPlace, kPink);
+    Button& gems = IconTextButton(showcase, "ClaimGem", "icons/gem", "", kPlace, kPink);
     Button& advert = AdvertButton(showcase, "ClaimAdvert", "", kPlace);
     Button& price = IconTextButton(showcase, "ClaimPrice", "icons/gift", "", kPlace);
 
@@ -128,14 +130,13 @@ SceneObject& AddWardrobe(SceneObject& canvas) {
     SceneObject& tabs = Row(popup.panel, TopLeft(356, 88, 668, 86), 7);
     SceneObject& shelf = Well(popup.panel, Fill(22, 142, 390, 26)).Object();
     Label& title = Text(shelf, "", Top(0, 26, 400, 32), Dark(24));
-    SceneObject& cells = ScrollGrid(shelf, Fill(0, 36, 0, 0));
+    SceneObject& cells = ScrollGrid(shelf, Fill(0, 36, 0, 0), kItemSize);
 
     SceneObject& showcase = Showcase(popup.panel, Right(199, -10, kPreviewSize.x + 6, kPreviewSize.y + 4)).Object();
     const Sprite picture = Sprite::RenderTarget(RoundToInt(kPreviewSize.x) * kPreviewPixelsPerUnit,
                                                 RoundToInt(kPreviewSize.y) * kPreviewPixelsPerUnit);
     Picture(showcase, "", Sized(kPreviewSize.x, kPreviewSize.y)).SetSprite(picture);
-    const PillParts gems = Counter(showcase, "Gems", "icons/diamond", TopRight(76, 40, 96, 36));
-    gems.icon.SetColor(0xFF9AD8);
+    const PillParts gems = Counter(showcase, "Gems", "icons/gem", TopRight(76, 40, 96, 36));
     gems.root.Add<UICurrency>({.txtCurrency = gems.text});
     popup.close->Object().SetSiblingIndex(popup.panel.ChildCount());
 

@@ -172,7 +172,7 @@ constexpr Wearable kWearables[] = {
     {"star_pack", OnBack<Backs::StarPack>, kFromBehind},
     {"cape", OnBack<Backs::Cape>, kFromBehind},
     {"air_tanks", OnBack<Backs::AirTanks>, kFromBehind},
-    {"wind_up_key", OnBack<Backs::WindUpKey>, kFromBehind + 30},
+    {"daisy", OnBack<Backs::Flower>, kFromBehind},
 };
 
 constexpr Character kCharacters[] = {

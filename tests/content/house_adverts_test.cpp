@@ -1,0 +1,34 @@
+#include "services/ads_util.h"
+#include "support/game_test.h"
+#include "support/services_test.h"
+
+namespace {
+
+using HouseAdvertsTest = GameTest;
+
+TEST_F(HouseAdvertsTest, AFullScreenAdvertFreezesTheGameUntilItsTimeIsUpAndItIsClosed) {
+    Launch();
+    ASSERT_TRUE(game->WaitUntil([&] { return game->SceneName() == "Home"; }));
+    for (const auto& [format, seconds] : {std::pair("rewarded", 3.0), std::pair("interstitial", 1.0)}) {
+        int successes = 0;
+        const AdCallback count = [&](const AdResult& result) { successes += result.IsSuccess(); };
+        seconds > 1 ? AdsUtil::Instance().ShowRewardAd("here", count) : AdsUtil::Instance().ShowInterAd("here", count);
+        const float shownAt = Time::UnscaledNow();
+
+        game->Wait(seconds - 0.1);
+        EXPECT_EQ(game->Advert(), format);
+        EXPECT_TRUE(game->ShowsText("Advert"));
+        EXPECT_THAT(game->Buttons(), testing::IsEmpty());
+        game->Wait(0.2);
+        EXPECT_EQ(Time::UnscaledNow(), shownAt);
+
+        game->Tap("Advert/Close");
+        game->Wait(0.1);
+        EXPECT_EQ(successes, 1);
+        EXPECT_FALSE(game->Advert());
+        EXPECT_GT(Time::UnscaledNow(), shownAt);
+        EXPECT_EQ(JournalEvents("ad_impression").back()["ad_format"].AsString(), format);
+    }
+}
+
+}  // namespace
