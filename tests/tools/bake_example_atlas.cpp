@@ -50,7 +50,8 @@ SpriteAtlas CollectIcons(GameDriver& game) {
         }
     };
     for (const auto& item : catalogue.EquipItemListAsset().items) {
-        add(*item, [&] { return Sprite::Icon(wearable(*item), {.size = Wardrobe::kIconSize, .zoom = 0.85f, .outline = 3}); });
+        add(*item,
+            [&] { return Sprite::Icon(wearable(*item), {.size = Wardrobe::kIconSize, .zoom = 0.85f, .outline = 3}); });
     }
     for (const auto& record : catalogue.CharacterListAsset().characters) {
         add(*record, [&] { return Wardrobe::OutfitIcon(character(record->itemId), {}); });

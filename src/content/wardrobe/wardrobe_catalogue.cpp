@@ -37,8 +37,10 @@ void AddWearables(BaseDataAsset& data) {
         if (!wearable) continue;
         const Template model(std::string(wearable->name), wearable->build);
         data.baseEquipItemPrefabs.push_back({item->itemId, model});
-        data.baseAvatarAtlas.emplace_back(item->IconName(),
-                                          Sprite::Icon(model, {.size = kIconSize, .yaw = wearable->iconYaw, .pitch = 20, .zoom = 0.85f, .outline = 3}));
+        data.baseAvatarAtlas.emplace_back(
+            item->IconName(),
+            Sprite::Icon(model,
+                         {.size = kIconSize, .yaw = wearable->iconYaw, .pitch = 20, .zoom = 0.85f, .outline = 3}));
     }
 }
 
@@ -59,7 +61,8 @@ void AddPackIcons(BaseDataAsset& data) {
     for (const auto& pack : data.baseAccessoryPackList.packs) {
         Outfit wearables;
         for (const auto& item : pack->items) wearables.emplace_back(data.GetEquipItemPrefab(item->itemId), item->slots);
-        const Template character = data.GetCharacterModelPrefab(pack->characterId == kNoItem ? kMascotId : pack->characterId);
+        const Template character =
+            data.GetCharacterModelPrefab(pack->characterId == kNoItem ? kMascotId : pack->characterId);
         if (character) data.baseAvatarAtlas.emplace_back(pack->IconName(), OutfitIcon(character, wearables));
     }
 }
@@ -120,9 +123,8 @@ AccessoryManager::Settings CatalogueSettings() {
 }
 
 void Register() {
-    Models::RegisterIcon("icons/gem", [] {
-        return MakeModel([](ModelBuilder& m) { m.Gem({}, 0.5f, 0.8f, Models::kPink); });
-    });
+    Models::RegisterIcon("icons/gem",
+                         [] { return MakeModel([](ModelBuilder& m) { m.Gem({}, 0.5f, 0.8f, Models::kPink); }); });
     Resources::Register<Sprite>("icon_default", [] { return Resources::Load<Sprite>("icons/wardrobe"); });
 }
 
