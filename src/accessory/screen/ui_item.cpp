@@ -45,6 +45,7 @@ void UIItem::UpdateBackground(bool locked) const {
 void UIItem::UpdateTextQuantity() const {
     if (!_itemAsset) return;
     settings.txtQuantity->SetText(_itemAsset->TxtProcess());
+    settings.objQuantity->SetActive(!settings.txtQuantity->Text().empty());
     UpdateBackground(_itemAsset->IsLocked());
 }
 

@@ -30,11 +30,11 @@ struct View {
 constexpr View kViews[] = {
     {EquipType::AccessoryPack, {1.2f, 1.9f, 6.6f}, 0.85f, 36},
     {EquipType::CharacterSkin, {-1.0f, 1.7f, 6.4f}, 0.85f, 36},
-    {EquipType::Head, {0.8f, 2.4f, 5.0f}, 1.4f, 36},
-    {EquipType::Body, {1.4f, 1.3f, 4.8f}, 0.7f, 36},
-    {EquipType::Hand, {-2.0f, 1.4f, 4.8f}, 0.7f, 36},
-    {EquipType::Foot, {1.8f, 1.3f, 3.8f}, 0.45f, 36},
-    {EquipType::Back, {3.4f, 1.5f, -4.2f}, 0.75f, 36},
+    {EquipType::Head, {0.8f, 2.3f, 4.8f}, 1.3f, 36},
+    {EquipType::Body, {1.5f, 1.4f, 5.4f}, 0.9f, 36},
+    {EquipType::Hand, {-2.0f, 1.5f, 5.3f}, 0.9f, 36},
+    {EquipType::Foot, {2.0f, 0.9f, 4.2f}, 0.5f, 36},
+    {EquipType::Back, {3.4f, 1.6f, -4.6f}, 0.9f, 36},
 };
 
 /// The pedestal, the character on it and the camera that draws them into `picture`.
@@ -86,6 +86,7 @@ void BuildCell(SceneObject& object) {
     Image& background = Picture(object, "", Fill());
     background.Object().SetSiblingIndex(0);
     cell.footer.Require<UiRect>().Place(Bottom(0, 27, 140, 32));
+    cell.picture.Object().Require<UiRect>().Place(Fill(10, 6, 10, 44));
     const PillParts price = Pill(cell.footer, "icons/advert", "", Fill(), kInk);
     price.text.Object().Require<UiRect>().Place(Fill(30, 0, 30, 1));
     object.Add<UIItem>({.avatarImage = cell.picture,
@@ -94,7 +95,8 @@ void BuildCell(SceneObject& object) {
                         .objLocked = cell.lock,
                         .objUsing = cell.tick,
                         .imgIcon = price.icon,
-                        .txtQuantity = price.text,
+                        .objQuantity = cell.footer,
+.txtQuantity = price.text,
                         .sprNormal = CellBackground("#D9C2FF"),
                         .sprActive = CellBackground("#B0E4FF")});
 }
@@ -105,7 +107,7 @@ void AddActions(SceneObject& showcase, UIEquipItemManager& wardrobe) {
         return button.Object().SetActive(false);
     };
     constexpr Placement kPlace = Bottom(0, 56, 300, 78);
-    Button& gems = IconTextButton(showcase, "ClaimGem", "icons/gem", "", kPlace, kPink);
+    Button& gems = IconTextButton(showcase, "ClaimGem", "icons/gem", "", kPlace, kPurple);
     Button& advert = AdvertButton(showcase, "ClaimAdvert", "", kPlace);
     Button& price = IconTextButton(showcase, "ClaimPrice", "icons/gift", "", kPlace);
 
