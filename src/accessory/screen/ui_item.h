@@ -20,7 +20,7 @@ public:
         Ref<SceneObject> objSelected;
         Ref<SceneObject> objLocked;
         Ref<SceneObject> objUsing;
-        Ref<Image> imgIcon;  ///< Marks what is claimed with adverts.
+        Ref<Image> imgIcon;            ///< Marks what is claimed with adverts.
         Ref<SceneObject> objQuantity;  ///< What the price stands on; hidden when there is none.
         Ref<Label> txtQuantity;
         Sprite sprNormal;  ///< The backgrounds while locked and when owned, if the remote switch asks for them.

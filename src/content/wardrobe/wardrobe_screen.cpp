@@ -96,7 +96,7 @@ void BuildCell(SceneObject& object) {
                         .objUsing = cell.tick,
                         .imgIcon = price.icon,
                         .objQuantity = cell.footer,
-.txtQuantity = price.text,
+                        .txtQuantity = price.text,
                         .sprNormal = CellBackground("#D9C2FF"),
                         .sprActive = CellBackground("#B0E4FF")});
 }
