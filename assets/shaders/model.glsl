@@ -20,11 +20,9 @@
 #define BY_FACE (VARIANT == CHECKER || VARIANT == DOTS || VARIANT == WAFFLE || (VARIANT >= HEXAGONS && VARIANT <= GRID))
 
 #if VARIANT != DEPTH_ONLY
-VARYING vec4 normalAndFog;
+VARYING vec3 worldNormal;
+VARYING vec3 offsetToEye;
 flat VARYING vec4 color;
-#if VARIANT != GLOW
-VARYING vec3 toEye;
-#endif
 #if VARIANT != PLAIN
 flat VARYING vec4 second;
 #endif
@@ -63,14 +61,9 @@ void main() {
     gl_Position = worldToClip * vec4(world, 1);
 
 #if VARIANT != DEPTH_ONLY
-    vec3 worldNormal = vec3(dot(row0.xyz, normal), dot(row1.xyz, normal), dot(row2.xyz, normal));
-    float away = distance(eye.xyz, world);
-    float fog = clamp((away - fogRange.x) / (fogRange.y - fogRange.x), 0., 1.);
-    normalAndFog = vec4(worldNormal, fog * (2. - fog) * .9);
+    worldNormal = vec3(dot(row0.xyz, normal), dot(row1.xyz, normal), dot(row2.xyz, normal));
+    offsetToEye = eye.xyz - world;
     color = partColor;
-#if VARIANT != GLOW
-    toEye = (eye.xyz - world) / away;
-#endif
 #if VARIANT != PLAIN
     second = partSecond;
 #endif
@@ -143,7 +136,10 @@ float pattern() {
 #endif
 
 void main() {
-    vec3 normal = normalize(normalAndFog.xyz);
+    vec3 normal = normalize(worldNormal);
+    // For each pixel: a wide floor's corners may all lie in the fog while its middle is underfoot.
+    vec3 toEye = normalize(offsetToEye);
+    float fog = clamp((dot(toEye, offsetToEye) - fogRange.x) / (fogRange.y - fogRange.x), 0., 1.);
 #if VARIANT == GLOW
     vec4 surface = mix(second, color, smoothstep(-.8, .5, normal.y));
     vec3 lit = surface.rgb;
@@ -167,7 +163,7 @@ void main() {
     rim *= rim;
     lit += (gloss * gloss * sun + rim * rim) * .17;
 #endif
-    pixel = vec4(mix(min(lit, 1.), fogColor.rgb, normalAndFog.w), 1) * surface.a;
+    pixel = vec4(mix(min(lit, 1.), fogColor.rgb, fog * (2. - fog) * .9), 1) * surface.a;
 }
 
 #endif

@@ -88,6 +88,15 @@ TEST_F(DrawingTest, NearThingsHideFarOnesAndGlassTintsThemInEveryRun) {
     }
 }
 
+TEST_F(DrawingTest, AWideFloorIsClearUnderfootAndFoggedFarAway) {
+    Camera::Main()->settings.orthographic = false;
+    AddObject().Add<Environment>({.fog = kBlue, .fogStart = 10, .fogEnd = 20});
+    AddBlock({0, -2, 0}, {800, 1, 800}, Material::Glow(kRed));
+    Shoot();
+    EXPECT_THAT(At(50, 5), Shows(kRed));
+    EXPECT_GT(At(50, 47).b, 0.85f);
+}
+
 TEST_F(DrawingTest, EveryPatternAndPlaneShowsBothItsColors) {
     Camera::Main()->Object().SetPosition({0, 10, 0}).SetRotation(Euler(60, 0, 0));
     const auto expectBothColors = [&] {
