@@ -1,5 +1,4 @@
 #include "accessory/as_pref.h"
-#include "accessory/character_accessory.h"
 #include "accessory/character_equip_system.h"
 #include "data/data_manager.h"
 #include "data/saves/pref.h"
@@ -23,6 +22,7 @@ protected:
 
 TEST_F(BodyTest, ANewSkinTakesOverWingJetpackAndState) {
     Start();
+    const int withoutWing = Player().Model()->PointWing()->ChildCount();
     Player().ChangeWing(1);
     Session().ForceJetpack();
     const Ref<::Test::ModelManager> first = Player().Model();
@@ -34,7 +34,7 @@ TEST_F(BodyTest, ANewSkinTakesOverWingJetpackAndState) {
     EXPECT_FALSE(first);
     EXPECT_EQ(Player().Model()->Id(), 2);
     EXPECT_EQ(Pref::IDModel(), 2);
-    EXPECT_EQ(Player().Model()->PointWing()->ChildCount(), 1);
+    EXPECT_EQ(Player().Model()->PointWing()->ChildCount(), withoutWing + 1);
     EXPECT_TRUE(Player().Model()->settings.jetpack->IsActive());
     EXPECT_EQ(Player().Anim()->State(), PlayerAnimState::Jetpack);
 }
@@ -79,6 +79,29 @@ TEST_F(BodyTest, ThePetOnlyMovesForwardAndWearsTheSkinsHeadAndTheShoes) {
     EXPECT_EQ(mounts.pointHead->ChildCount(), 1);
     EXPECT_EQ(mounts.pointLegsLeft.at(0)->ChildCount(), 1);
     EXPECT_EQ(mounts.pointLegsRight.at(0)->ChildCount(), 1);
+}
+
+TEST_F(BodyTest, WithTheWardrobeOnTheSavedCharacterAppearsOrAStandIn) {
+    for (const auto& [character, exists] : {std::pair{3, true}, {999, false}}) {
+        const TemporaryFolder server;
+        ASSERT_TRUE(Files::Write(server.Path() / "config.json", R"({"ad_config": {"IsShowAccessorySystem": true}})"));
+        Start({.server = server.Path(), .prepare = [character] {
+                   AccessorySystem::ASPref::SetCharacter(character);
+                   Pref::SetIDModel(7);
+               }});
+        const Ref<::Test::ModelManager> body = Player().Model();
+        EXPECT_EQ(body->Object().GetInChildren<AccessorySystem::CharacterEquipSystem>() != nullptr, exists);
+        Session().Respawn();
+        game->Wait(0.2);
+        EXPECT_EQ(body, Player().Model());
+        ExpectPlayable();
+
+        Player().ChangeModel(2);
+        game->Wait(0.2);
+        EXPECT_NE(Player().Model()->Object().GetInChildren<AccessorySystem::CharacterEquipSystem>(), nullptr);
+        EXPECT_EQ(Player().ModelParentObject().GetAllInChildren<AnimState>().size(), 1u);
+        EXPECT_EQ(Pref::IDModel(), 7);
+    }
 }
 
 TEST_F(BodyTest, EquippedCompanionsStandInACentredRow) {

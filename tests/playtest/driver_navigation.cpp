@@ -54,5 +54,6 @@ void GameDriver::Place(Vec3 position) {
     const GameManager* session = GameManager::Instance();
     if (!session) throw DriverError("there is no player here");
     session->Player()->Object().SetPosition(position).SkipInterpolation();
-    session->Player()->SetVerticalVelocity(0);
+    // Ends any fall or jump, and lets the feet settle on what is just below them.
+    session->Player()->SetVerticalVelocity(-1);
 }

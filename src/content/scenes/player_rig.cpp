@@ -113,7 +113,7 @@ void AddEffects(PlayerController& player) {
 void AddHitBox(PlayerController& player) {
     SceneObject& hitBox = player.Object().AddChild("HitBox");
     hitBox.Add<KinematicBody>();
-    hitBox.Add<Collider>(Shape::Capsule(0.38f, 1.76f, {0, 0.82f, 0}), Solidity::Trigger);
+    hitBox.Add<Collider>(Shape::Capsule(0.38f, 1.82f, {0, 0.79f, 0}), Solidity::Trigger);
     player.settings.hitBoxController = hitBox.Add<Test::HitBoxController>({.playerController = player});
 }
 

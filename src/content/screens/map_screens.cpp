@@ -1,6 +1,7 @@
 #include "content/screens/map_screens.h"
 
 #include "content/scenes/map_scene.h"
+#include "content/screens/evolution_screens.h"
 #include "content/screens/hud/hud.h"
 #include "content/screens/kit/kit.h"
 #include "content/screens/popups/course_popups.h"
@@ -40,6 +41,7 @@ void AddMapScreens(MapScene& map) {
     AddCoursePopups(screens);
     AddCupPopup(screens);
     AddRewardFlyIn(screens);
+    AddEvolution(screens);
 
     AddNotices(canvas, screens.gui);
 }
