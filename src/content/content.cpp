@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/models/registration.h"
+#include "content/scenes/map_scene.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/screens/kit/basics.h"
 #include "content/sounds/sounds.h"
@@ -17,4 +18,5 @@ void RegisterContent() {
     Wardrobe::Register();
     SoundBtn::HearEveryButton();
     RegisterMenuScenes();
+    RegisterMapScenes();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -23,7 +22,6 @@ struct BuiltCourse {
     Vec3 start{0};  ///< On the first pad. Every course sets off along +z.
     Ref<CourseRoute> route;
     Ref<BoxEventTrigger> finish;  ///< Its event is to open the end screen. Empty for a course without a gate.
-    std::string music;            ///< The path of the theme's clip.
 };
 
 /// All that tells one map from another.

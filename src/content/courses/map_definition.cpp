@@ -1,0 +1,18 @@
+#include "content/courses/map_definition.h"
+
+#include "content/courses/kit/course.h"
+#include "content/courses/maps/maps.h"
+#include "data/scene_type.h"
+
+std::span<const MapDefinition> AllMaps() {
+    static const MapDefinition kMaps[] = {
+        Maps::Obby(),
+    };
+    return kMaps;
+}
+
+BuiltCourse BuildCourse(Scene& scene, const MapDefinition& map) {
+    Course course(scene.Add("Course"), map.theme());
+    map.build(course);
+    return course.Complete();
+}

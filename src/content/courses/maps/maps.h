@@ -1,0 +1,9 @@
+#pragma once
+
+#include "content/courses/map_definition.h"
+
+namespace Maps {
+
+MapDefinition Obby();
+
+}  // namespace Maps
