@@ -4,6 +4,7 @@
 
 #include "engine/core/number_format.h"
 #include "engine/storage/preferences.h"
+#include "playtest/pilot.h"
 
 namespace {
 
@@ -82,6 +83,12 @@ Json Place(GameDriver& game, Words& words) {
     return {};
 }
 
+Json Fly(GameDriver& game, Words& words) {
+    const auto checkpoint = words.IsEmpty() ? std::nullopt : std::optional(RoundToInt(words.Number()));
+    const Pilot::Result run = Pilot::For(game)->Play(checkpoint);
+    return Json::Object{{"seconds", run.seconds}, {"deaths", run.deaths}};
+}
+
 Json State(GameDriver& game, Words& /*words*/) { return game.State(); }
 
 Json Find(GameDriver& game, Words& words) { return Json::Object{{"objects", game.Find(words.Rest())}}; }
@@ -115,10 +122,9 @@ Json Stats(GameDriver& game, Words& /*words*/) { return game.TakeStats(); }
 
 using Command = Json (*)(GameDriver&, Words&);
 
-// TODO(course): the "pilot" command.
 const std::map<std::string_view, Command> kCommands{
     {"wait", Wait},   {"open", Open}, {"tap", Tap},         {"touch", TouchScreen}, {"key", Key},     {"place", Place},
-    {"state", State}, {"find", Find}, {"pref", SavedValue}, {"shot", Shot},         {"stats", Stats},
+    {"state", State}, {"find", Find}, {"pref", SavedValue}, {"shot", Shot},         {"stats", Stats}, {"pilot", Fly},
 };
 
 }  // namespace
