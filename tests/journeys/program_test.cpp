@@ -1,0 +1,111 @@
+// The real programs, started as a person would start them.
+#include <csignal>
+
+#include "engine/core/files.h"
+#include "engine/graphics/screen.h"
+#include "engine/storage/preferences.h"
+#include "support/child_process.h"
+#include "support/game_test.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+class ProgramTest : public GameTest {
+protected:
+    using Command = std::vector<std::string>;
+
+    /// On the test's own display, if it has one, and never on the desktop's.
+    Command On(const Command& command) const {
+        Command wrapped{"env", "-u",      "WAYLAND_DISPLAY",    "-u", "SDL_VIDEODRIVER",
+                        "-u",  "DISPLAY", "ALSOFT_DRIVERS=null"};
+        if (display) wrapped.push_back("DISPLAY=:" + display->Output().substr(0, display->Output().find('\n')));
+        wrapped.insert(wrapped.end(), command.begin(), command.end());
+        return wrapped;
+    }
+
+    Command Skyhop(const Command& arguments = {}) const {
+        Command command{Files::ProgramFolder() / "skyhop", "--data-dir", data.Path()};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return On(command);
+    }
+
+    void StartDisplay() {
+        display.emplace(
+            Command{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"});
+        ASSERT_TRUE(Eventually([&] { return display->Output().ends_with('\n'); })) << display->ErrorOutput();
+    }
+
+    bool Recorded(const std::string& file, std::string_view text) const {
+        const Result<std::string> contents = Files::Read(data.Path() / file);
+        return contents && contents->find(text) != std::string::npos;
+    }
+
+    TemporaryFolder data;
+    std::optional<ChildProcess> display;
+};
+
+TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
+    const std::vector<std::tuple<Command, int, const char*>> cases{
+        {{"--size", "big"}, 2, "--size"}, {{"--size", "0x0"}, 2, "--size"}, {{"--fast"}, 2, "fast"},
+        {{"--server"}, 2, "server"},      {{"extra"}, 2, "extra"},          {{}, 1, "display"},
+    };
+    for (const auto& [arguments, status, reason] : cases) {
+        ChildProcess program(Skyhop(arguments));
+        EXPECT_EQ(program.Wait(), status) << reason;
+        EXPECT_THAT(program.ErrorOutput(), HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(program.ErrorOutput(), '\n'), 1) << program.ErrorOutput();
+    }
+    ChildProcess help(Skyhop({"--help"}));
+    EXPECT_EQ(help.Wait(), 0);
+    EXPECT_THAT(help.Output(), HasSubstr("--data-dir DIR"));
+}
+
+TEST_F(ProgramTest, AClickInTheRealWindowOpensAMapAndASignalSavesAndQuits) {
+    Launch().WaitUntil([&] { return game->HasButton("Maps/Obby"); });
+    game->Wait(1);
+    const std::vector<Pressable> buttons = game->Buttons();
+    const auto card = std::ranges::find(buttons, "Maps/Obby", &Pressable::name);
+    ASSERT_NE(card, buttons.end());
+    const glm::ivec2 point(card->point.x, Screen::Size().y - card->point.y);
+    game.reset();
+
+    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    ChildProcess program(Skyhop());
+    // Until Home is up the clicks fall on nothing. Once in the map, running straight on ends in the lava.
+    EXPECT_TRUE(Eventually([&] {
+        ChildProcess(On({"xdotool", "mousemove", std::to_string(point.x), std::to_string(point.y), "click", "1",
+                         "keydown", "w", "sleep", "0.5", "keyup", "w"}))
+            .Wait();
+        return Recorded("events.jsonl", "level_failed");
+    })) << program.ErrorOutput();
+
+    ChildProcess secondCopy(Skyhop());
+    EXPECT_EQ(secondCopy.Wait(), 1);
+    EXPECT_THAT(secondCopy.ErrorOutput(), HasSubstr("already"));
+
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Wait(), 0) << program.ErrorOutput();
+    EXPECT_FALSE(Recorded("skyhop.log", "error: "));
+    Launch({.dataFolder = data.Path()});
+    EXPECT_GT(Preferences::GetFloat("TIME_PLAYObby"), 0);
+    game.reset();
+}
+
+TEST_F(ProgramTest, PlaytestAnswersEachCommandWithALineAndReplaysASeed) {
+    const std::string script =
+        "pref GameCoin 12.5\nopen Obby\nkey W down\nwait 2\nstate\nfind AIBot\npref GameCoin\ntap Nothing\nwait soon\n";
+    const auto play = [&] {
+        ChildProcess program({Files::ProgramFolder() / "playtest", "--seed", "7"}, script);
+        EXPECT_EQ(program.Wait(), 0) << program.ErrorOutput();
+        return program.Output();
+    };
+    const std::string answers = play();
+    EXPECT_EQ(std::ranges::count(answers, '\n'), std::ranges::count(script, '\n'));
+    EXPECT_THAT(answers, HasSubstr(R"({"ok":true,"value":12.5})"));
+    EXPECT_THAT(answers, HasSubstr(R"("scene":"Obby")"));
+    EXPECT_THAT(answers, HasSubstr(R"({"ok":false,"error":"'soon' is not a number"})"));
+    EXPECT_EQ(play(), answers);
+}
+
+}  // namespace
