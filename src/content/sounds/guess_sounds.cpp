@@ -177,7 +177,7 @@ void Frog(Synth& synth) {
 void RegisterGuessSounds() {
     Shelve(kGuesses[0], 2.6f, 0.6f, Bell);
     Shelve(kGuesses[1], 1.6f, 0.7f, Drum);
-    Shelve(kGuesses[2], 2.2f, 0.25f, Siren);
+    Shelve(kGuesses[2], 2.2f, 0.17f, Siren);
     Shelve(kGuesses[3], 1.6f, 0.3f, Bird);
     Shelve(kGuesses[4], 2.15f, 0.65f, Clock);
     Shelve(kGuesses[5], 1, 0.5f, Horn);

@@ -56,7 +56,7 @@ void RegisterInterfaceSounds() {
         synth.Echo(0.09f, 0.35f);
     });
     Shelve(kFinish, 2.3f, 0.6f, Fanfare);
-    Shelve(kAlarm, 1, 0.35f, [](Synth& synth) {
+    Shelve(kAlarm, 1, 0.22f, [](Synth& synth) {
         for (int beep = 0; beep < 4; ++beep) {
             synth.Add(Tone{.at = 0.24f * beep, .seconds = 0.18f, .hz = NoteHz(beep % 2 ? 76 : 81), .timbre = kHollow});
         }

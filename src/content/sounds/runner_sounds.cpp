@@ -24,7 +24,7 @@ void RegisterRunnerSounds() {
         synth.Add(Tone{.seconds = 0.17f, .hz = 210, .toHz = 70, .timbre = kMellow, .attack = 0.002f, .decay = 0.04f});
         synth.Add(Hiss{.hz = 650, .level = 0.5f, .decay = 0.025f});
     });
-    Shelve(kHurt, 0.4f, 0.45f, [](Synth& synth) {
+    Shelve(kHurt, 0.4f, 0.25f, [](Synth& synth) {
         synth.Add(Tone{.seconds = 0.13f, .hz = 400, .toHz = 330, .timbre = kHollow});
         synth.Add(Tone{.at = 0.13f, .seconds = 0.26f, .hz = 300, .toHz = 190, .timbre = kHollow, .release = 0.15f});
     });
