@@ -21,6 +21,8 @@ using Navro::AI::OffMeshLinkMoveMethod;
 constexpr LayerMask kFooting = MaskOf(Layers::kGround, Layers::kSlide);
 /// Enough for a new look at every placing, without building the whole catalogue five times over.
 constexpr int kBodiesPerBot = 3;
+/// Clear of the tallest hat.
+constexpr float kNameHeight = 2.6f;
 /// Four times the jump's peak, which is a little under the player's.
 constexpr float kParabolaHeight = 6.4f;
 
@@ -73,7 +75,7 @@ void BuildBot(SceneObject& bot, bool asPets) {
         .box = Effects::PlayOnEnable(Effects::ShieldHit(bot)).Object().SetActive(false),
         .shieldFX = Effects::Shield(bot),
         .dieFX = Effects::DeathBurst(bot),
-        .txtName = bot.AddChild("Name", {0, asPets ? 2.6f : 2.25f, 0})
+        .txtName = bot.AddChild("Name", kUp * kNameHeight)
                        .Add<WorldText>({.size = 0.26f,
                                         .outline = 0,
                                         .plate = Color(0x24144A).WithAlpha(0.5f),

@@ -8,8 +8,8 @@ namespace {
 // Places on a pad, to the right of its middle and ahead of it. They leave the middle, and the camera's view of it from
 // behind, to the player.
 constexpr Vec2 kSpawnPlaces[] = {{-1.9f, -0.4f}, {1.9f, -0.4f}, {-1.7f, 0.7f}, {1.7f, 0.7f}};
-constexpr Vec2 kRestPlaces[] = {{-1.2f, 1.5f}, {1.2f, 1.5f}, {-0.5f, 1.8f}, {0.5f, 1.8f}};
-constexpr float kRootAside = 0.9f;
+constexpr Vec2 kRestPlaces[] = {{-1.6f, 1.1f}, {1.6f, 1.1f}, {-1.1f, 1.8f}, {1.1f, 1.8f}};
+constexpr float kRootAside = 1.4f;
 
 const AiPoint::Settings kPadRest{.timeRestMin = 0, .timeRestMax = 1.6f, .isRest = true};
 const AiPoint::Settings kHazardRest{.timeRestMin = 0.1f, .timeRestMax = 1, .isRest = true};

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr float kGroundSearch = 0.5f;
-constexpr float kNearlyAcross = 1.6f;
+constexpr float kNearlyAcross = 2.5f;
 
 }  // namespace
 
