@@ -44,7 +44,8 @@ protected:
             }
         };
         for (const AIPointManager* points : Scenes::FindAll<AIPointManager>()) {
-            for (const SceneObject* spawn : points->settings.aiPointSpawnParent->Children()) check(*spawn, *points->CheckPoint());
+            for (const SceneObject* spawn : points->settings.aiPointSpawnParent->Children())
+                check(*spawn, *points->CheckPoint());
         }
         for (const AiPoint* point : Scenes::FindAll<AiPoint>()) check(point->Object(), *point);
         return unreachable;
@@ -73,9 +74,11 @@ TEST_P(MapBotsTest, ABotGetsThroughEveryStage) {
         manager.OnRespawn(bot.Id(), stage);
         const auto isThrough = [&] {
             const AiPoint& goal = *bot.CurrentAIPoint();
-            return bot.CheckPoint() > stage || (goal.IsEnd() && glm::distance(goal.Object().Position(), bot.Object().Position()) < 1);
+            return bot.CheckPoint() > stage ||
+                   (goal.IsEnd() && glm::distance(goal.Object().Position(), bot.Object().Position()) < 1);
         };
-        EXPECT_TRUE(game->WaitUntil(isThrough, 300)) << "stage " << stage << ", on the way to " << PathOf(bot.CurrentAIPoint()->Object());
+        EXPECT_TRUE(game->WaitUntil(isThrough, 300))
+            << "stage " << stage << ", on the way to " << PathOf(bot.CurrentAIPoint()->Object());
     }
 }
 

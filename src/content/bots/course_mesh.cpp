@@ -13,6 +13,7 @@ constexpr float kRouteReach = 2;
 constexpr float kBoundsMargin = 4;
 /// With the mesh's own margin, this keeps a bot's hit box off the traps.
 constexpr float kTrapClearance = 0.2f;
+constexpr float kStepToLadder = 0.35f;
 constexpr float kMeshReach = 0.45f;
 /// Walking down a greater difference than this, with no ramp, is a drop.
 constexpr float kLeastDrop = 0.6f;
@@ -40,6 +41,11 @@ std::optional<LinkArea> LinkFor(std::span<const RoutePoint> covered, Vec3 from, 
     if (!walks && !slides) return kJumpArea;
     if (mesh.IsStraightWalk(from, to)) return std::nullopt;
     return walks && from.y - to.y > kLeastDrop ? kJumpArea : kRunArea;
+}
+
+/// A bot climbs straight up from its link's start, and a route stops a step short of the ladder.
+Vec3 AtRungs(Vec3 foot, Vec3 top, const NavMesh& mesh) {
+    return OnMesh(mesh, foot + Normalized(Flat(top - foot)) * kStepToLadder).value_or(foot);
 }
 
 }  // namespace
@@ -91,9 +97,11 @@ Trail LayTrail(const StageRoute& stage, NavSurface& surface) {
         if (!trail.empty())
             area = LinkFor(points.subspan(last + 1, i - last), trail.back().position, *place, surface.Mesh());
         if (area) {
+            Vec3 start = trail.back().position;
+            if (area == kLadderArea) start = AtRungs(start, *place, surface.Mesh());
             surface.Object()
                 .AddChild(fmt::format("{}, link to point {}", stage.name, i))
-                .Add<NavLink>({.startPoint = trail.back().position, .endPoint = *place, .area = *area});
+                .Add<NavLink>({.startPoint = start, .endPoint = *place, .area = *area});
         }
         trail.push_back({*place, !area, i + 1 < points.size() && !points[i + 1].cues.empty()});
         last = i;
