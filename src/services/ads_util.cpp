@@ -3,9 +3,9 @@
 #include "engine/graphics/camera.h"
 #include "engine/storage/preferences.h"
 #include "services/ad_screens.h"
+#include "services/analytics/tracking_revenue_util.h"
 #include "services/backend_util.h"
 #include "services/service_events.h"
-#include "services/tracking_revenue_util.h"
 
 namespace {
 

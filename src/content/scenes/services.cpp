@@ -1,11 +1,11 @@
 #include "content/scenes/services.h"
 
 #include "content/wardrobe/wardrobe_catalogue.h"
-#include "services/ads_action_listener.h"
 #include "services/ads_util.h"
-#include "services/attribution_util.h"
+#include "services/analytics/ads_action_listener.h"
+#include "services/analytics/attribution_util.h"
+#include "services/analytics/tracking_revenue_util.h"
 #include "services/backend_util.h"
-#include "services/tracking_revenue_util.h"
 
 void AddServices(SceneObject& root) {
     root.AddChild("BackendUtil").Add<BackendUtil>();

@@ -1,4 +1,4 @@
-// Draws the icon atlas of a server folder from the models of its wardrobe: bake_example_atlas FOLDER
+// Draws the icon atlas of a server folder from the models of its wardrobe: bake_atlas FOLDER
 
 #include <cstdio>
 
@@ -92,7 +92,7 @@ void Bake(const std::filesystem::path& folder) {
 
 int main(int argc, char** argv) {
     try {
-        if (argc != 2) throw DriverError("usage: bake_example_atlas FOLDER");
+        if (argc != 2) throw DriverError("usage: bake_atlas FOLDER");
         Bake(argv[1]);
         return 0;
     } catch (const std::exception& error) {

@@ -1,8 +1,8 @@
-#include "services/attribution_util.h"
+#include "services/analytics/attribution_util.h"
 
 #include "engine/online/attribution.h"
-#include "services/ad_impression.h"
 #include "services/ads_util.h"
+#include "services/analytics/ad_impression.h"
 #include "services/service_events.h"
 
 void AttributionUtil::OnEnable() {

@@ -1,7 +1,7 @@
-#include "services/tracking_revenue_util.h"
+#include "services/analytics/tracking_revenue_util.h"
 
-#include "services/ad_impression.h"
-#include "services/attribution_util.h"
+#include "services/analytics/ad_impression.h"
+#include "services/analytics/attribution_util.h"
 #include "services/backend_util.h"
 #include "services/sdk_config.h"
 

@@ -4,7 +4,7 @@
 #include "data/splash_scene_manager.h"
 #include "engine/online/crash_reporter.h"
 #include "engine/online/journal.h"
-#include "services/ad_impression.h"
+#include "services/analytics/ad_impression.h"
 #include "services/backend_util.h"
 
 namespace {
