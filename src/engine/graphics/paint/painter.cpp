@@ -14,6 +14,7 @@
 namespace {
 
 constexpr float kFadeFromShare = 0.85f;
+constexpr float kNearFadeReach = 1.4f;
 
 struct Turn {
     Painter* painter;
@@ -73,7 +74,9 @@ void Painting::PaintWorld(DrawList& list, const Viewpoint& viewpoint, LayerMask 
 
         if (placement->faceCamera)
             matrix = glm::scale(glm::translate(Mat4(1), position) * glm::mat4_cast(viewpoint.Rotation()), scale);
-        const float opacity = InverseLerp(placement->maxDistance, placement->maxDistance * kFadeFromShare, distance);
+        float opacity = InverseLerp(placement->maxDistance, placement->maxDistance * kFadeFromShare, distance);
+        if (placement->minDistance > 0)
+            opacity *= InverseLerp(placement->minDistance, placement->minDistance * kNearFadeReach, distance);
         turns.push_back({painter, *placement, opacity, {placement->onTop, -distance, turns.size()}});
     }
     for (const Turn& turn : Sorted(turns)) {

@@ -19,6 +19,7 @@ public:
         bool faceCamera = false;  ///< Keeps only the matrix's position and scale.
         bool onTop = false;       ///< Shows through whatever is in front.
         float maxDistance = 120;  ///< It fades out towards this many metres.
+        float minDistance = 0;    ///< And towards this many, for what would fill the screen as the camera passes.
     };
 
     Painter() = default;

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr Vec2 kPlatePadding{1.1f, 0.3f};  ///< In font sizes.
+constexpr float kNearestTagMetres = 4;
 
 }  // namespace
 
@@ -15,7 +16,8 @@ std::optional<Painter::WorldPlacement> WorldText::Placement() const {
                           .radius = radius,
                           .layer = Object().Layer(),
                           .faceCamera = settings.faceCamera,
-                          .maxDistance = settings.maxDistance};
+                          .maxDistance = settings.maxDistance,
+                          .minDistance = settings.faceCamera ? kNearestTagMetres : 0};
 }
 
 void WorldText::Paint(DrawList& list) {
