@@ -25,7 +25,7 @@ void GameDriver::ReachHome() {
             // The end screen has no Close, only the way home.
             const std::vector<Pressable> buttons = Buttons();
             const auto home =
-                std::ranges::find_if(buttons, [](const Pressable& b) { return b.name.ends_with("/Home"); });
+                std::ranges::find_if(buttons, [](const Pressable& b) { return b.name == "End/Continue"; });
             if (home != buttons.end()) Tap(home->name);
         }
     }

@@ -88,6 +88,8 @@ void BuildHome(Scene& scene) {
     AddHomeHeader(header);
     SceneObject& cards = Screens::AddMapCards(canvas);
 
+    Screens::AddMutePopup(canvas);
+
     SceneObject& pages = Group(canvas, "_Pages");
     Screens::AddSettings(header, pages);
     Button& wardrobeButton = PlateButton(header, "Wardrobe", TopRight(134, 55, 64, 66), kYellow);

@@ -4,6 +4,7 @@
 #include "content/screens/evolution_screens.h"
 #include "content/screens/hud/hud.h"
 #include "content/screens/kit/kit.h"
+#include "content/screens/pets/pet_screens.h"
 #include "content/screens/popups/course_popups.h"
 #include "content/screens/popups/notices.h"
 #include "content/screens/popups/settings_popup.h"
@@ -38,6 +39,10 @@ void AddMapScreens(MapScene& map) {
     // Each line adds one feature: its screen, and the button that opens it. Later ones lie on top.
     AddHud(screens);
     AddMapSettings(screens);
+    AddPetBag(screens);
+    AddShoeShop(screens);
+    AddStairPopup(screens);
+    AddEggScreens(screens);
     AddCoursePopups(screens);
     AddCupPopup(screens);
     AddRewardFlyIn(screens);

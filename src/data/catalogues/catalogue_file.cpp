@@ -59,6 +59,16 @@ const Json* CatalogueEntry::Take(std::string_view member, Presence presence, boo
     return nullptr;
 }
 
+void CatalogueEntry::ReadList(std::string_view member, const std::function<void(CatalogueEntry&)>& visit) {
+    const Json* list = Take(member, kRequired, &Json::IsArray, "a list");
+    if (!list) return;
+    for (const Json& item : list->Items()) {
+        CatalogueEntry entry(item, _file, _place);
+        visit(entry);
+        entry.ReportUnread();
+    }
+}
+
 void CatalogueEntry::Report(std::string_view mistake) const {
     Log::Error("Catalogue {}, entry {}: {}", _file, _place, mistake);
 }

@@ -26,6 +26,8 @@ public:
     void Read(std::string_view member, ResourcePath<T>& field, Presence presence = kRequired) {
         Read(member, field.path, presence);
     }
+    /// Visits each entry of a list within this one.
+    void ReadList(std::string_view member, const std::function<void(CatalogueEntry&)>& visit);
     /// `names` are those of the values, in order.
     template <class Enum>
     void ReadEnum(std::string_view member, Enum& field, std::span<const std::string_view> names) {

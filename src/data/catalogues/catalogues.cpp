@@ -8,6 +8,7 @@
 #include "data/catalogues/sound_so.h"
 #include "data/catalogues/stair_so.h"
 #include "data/data_manager.h"
+#include "data/pets/gacha_data.h"
 
 namespace {
 
@@ -142,6 +143,26 @@ CollectSO LoadPickups() {
     return pickups;
 }
 
+GachaDataAsset LoadEggs() {
+    GachaDataAsset eggs;
+    ReadCatalogueFile("eggs.json", [&](CatalogueEntry& entry) {
+        GachaData& egg = eggs.gachaList.emplace_back();
+        entry.Read("name", egg.name);
+        entry.Read("icon", egg.icon);
+        entry.Read("textureAvatar", egg.textureAvatar, kOptional);
+        entry.Read("model", egg.model);
+        entry.Read("coinCost", egg.coinString);
+        entry.Read("adsCost", egg.adsCost, kOptional);
+        entry.ReadList("pets", [&](CatalogueEntry& pet) {
+            EggShopItem& item = egg.petList.emplace_back();
+            pet.Read("id", item.id);
+            pet.Read("rateDrop", item.rateDrop);
+            pet.Read("rateBuff", item.rateBuff, kOptional);
+        });
+    });
+    return eggs;
+}
+
 }  // namespace
 
 void RegisterCatalogues() {
@@ -153,6 +174,7 @@ void RegisterCatalogues() {
     RegisterById<EvoPetSO, EvoPetAsset>("evolution_pets.json");
     RegisterById<PetListAsset, PetAsset>("companion_pets.json");
     Resources::Register<JumpPowerUpgradeSO>(JumpPowerUpgradeSO::kResource, LoadJumpTiers);
+    Resources::Register<GachaDataAsset>(GachaDataAsset::kResource, LoadEggs);
     Resources::Register<CollectSO>(CollectSO::kResource, LoadPickups);
     Resources::Register<SceneSO>(SceneSO::kResource,
                                  [] { return SceneSO{ReadEntries("scenes.json", &SceneData::sceneType)}; });

@@ -8,6 +8,8 @@
 #include "flow/session/game_manager.h"
 #include "framework/singletons/instance_slot.h"
 #include "player/player_controller.h"
+#include "ui/pets/egg_shop.h"
+#include "ui/shops/shop_shoe_gui.h"
 
 using Tutorial = JumpEvolutionFirstTimeTutorial;
 using enum Tutorial::TutorialStage;
@@ -151,14 +153,15 @@ void Tutorial::HideLine() {
 // Conditions.
 
 bool Tutorial::IsShoeShopOpened() {
-    // TODO(pets): when unset, settings.shoeShopGui = the object of Scenes::FindFirst<ShopShoeGUI>(Inactive::Include)
+    if (!settings.shoeShopGui) {
+        if (auto* shop = Scenes::FindFirst<ShopShoeGUI>(Inactive::Include)) settings.shoeShopGui = shop->Object();
+    }
     return settings.shoeShopGui && settings.shoeShopGui->IsActiveInHierarchy();
 }
 
 int Tutorial::ResolveEggCoinThreshold() const {
     if (FirstGachaCoinThresholdOverride() > 0) return FirstGachaCoinThresholdOverride();
-    // TODO(pets): the smallest TryGetCoinCostAsInt above 0 of the active ::EggShop stands
-    return kNoEggPrice;
+    return CheapestEggPrice().value_or(kNoEggPrice);
 }
 
 bool Tutorial::HasEnoughCoinForEgg() const {

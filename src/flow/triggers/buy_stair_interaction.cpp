@@ -2,6 +2,8 @@
 
 #include "data/catalogues/stair_so.h"
 #include "engine/canvas/button.h"
+#include "ui/gui_manager.h"
+#include "ui/shops/shop_stair_gui.h"
 
 void BuyStairInteraction::OnCreate() {
     CheckBuyStair();
@@ -14,6 +16,4 @@ void BuyStairInteraction::CheckBuyStair() {
     if (bought) Object().SetActive(false);
 }
 
-void BuyStairInteraction::BuyStair() {
-    // TODO(pets): GuiManager::Instance().settings.shopStairPanel->ShowPopupBuyStair(*this);
-}
+void BuyStairInteraction::BuyStair() { GuiManager::Instance().settings.shopStairPanel->ShowPopupBuyStair(*this); }

@@ -37,7 +37,7 @@ void AddCheckPointBar(SceneObject& status) {
     SceneObject& flag = Group(bar.root, "Flag", Center(start, 0, 0, 0));
     Glyph(flag, "icons/flag", Center(12, 20, 38, 38), kInk, kLemon);
     SceneObject& runner = Plate(bar.root, "Runner", Center(start, -4, 36, 38), kPearl, kRound).Object();
-    Picture(runner, "icons/skins", Center(0, 3, 36, 36));
+    Picture(runner, "icons/mascot", Center(0, 5, 42, 42));
 
     SceneObject& score = Plate(row, "Score", Right(46, -2, 84, 42), kYellow, kRound).Object();
     Label& text = Text(score, "0/1", Fill(8, 0, 8, 5), {.size = 24, .ink = kYellow.ink});
@@ -64,7 +64,7 @@ struct BoosterParts {
 BoosterParts AddBooster(SceneObject& column, std::string name, std::string_view icon, const Palette& palette) {
     Button& button = PlateButton(column, std::move(name), Sized(76, 80), palette, kRound);
     SceneObject& object = button.Object();
-    Sticker(object, icon, Center(0, 3, 60, 60));
+    Sticker(object, icon, Center(0, 3, 56, 56));
     Image& cover = RadialCover(object);
     Label& seconds = Text(object, "", Fill(6, 0, 6, 4), {.size = 26});
     SceneObject& advertMark = Picture(object, "icons/advert", BottomLeft(5, 12, 36, 36)).Object();
@@ -87,14 +87,14 @@ void AddBoosters(MapScreens& screens) {
     GameManager::Settings& session = screens.session.settings;
     session.jetpackBtn = AddCountedBooster<BtnBoosterJetpackUI>(column, "Jetpack", "icons/jetpack", kPurple);
     screens.gui.settings.buttonJetpack = session.jetpackBtn->Object();
-    session.shieldBtn = AddCountedBooster<BtnBoosterShieldUI>(column, "Shield", "icons/shield", kBlue);
+    session.shieldBtn = AddCountedBooster<BtnBoosterShieldUI>(column, "Shield", "icons/shield", kYellow);
 
     if (screens.session.IsJumpEvolutionMode()) {
         session.evoJumpPowerDoubleBtn =
             AddCountedBooster<BtnBoosterEvoJumpPowerDoubleUI>(column, "DoublePower", "icons/double_jump", kPink);
         return;
     }
-    const BoosterParts highJump = AddBooster(column, "HighJump", "icons/jump_power", kPink);
+    const BoosterParts highJump = AddBooster(column, "HighJump", "icons/double_jump", kPink);
     highJump.button.clicked.Connect(screens.session, &GameManager::BtnHighJump);
     session.highJumpBtn = highJump.countdown;
 }
@@ -112,7 +112,7 @@ void AddHud(MapScreens& screens) {
     const bool evolves = screens.session.IsJumpEvolutionMode();
     AddCounters(screens);
 
-    screens.status = Column(hud, Top(0, 16 + 120, 480, 240), 6, Anchor::kTop);
+    screens.status = Column(hud, Top(0, 20 + 120, 480, 240), 6, Anchor::kTop);
     if (!evolves) AddCheckPointBar(*screens.status);
     AddTimeAndHealth(screens);
 

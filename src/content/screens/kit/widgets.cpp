@@ -45,7 +45,7 @@ PillParts Counter(SceneObject& parent, std::string name, std::string_view icon, 
     root.Add<Image>({.boxes = {{{.color = kInk.WithAlpha(0.72f), .radius = kRound}},
                                {{.color = kWhite.WithAlpha(0.35f), .radius = kRound, .stroke = 2}}}});
     const float height = HeightOf(root);
-    return {root, Sticker(root, icon, Left(4, 0, height * 1.36f, height * 1.36f)),
+    return {root, Sticker(root, icon, Left(4, 0, height * 1.26f, height * 1.26f)),
             Text(root, "0", Fill(height * 0.86f, 0, 10, 1), Plain(height * 0.58f))};
 }
 

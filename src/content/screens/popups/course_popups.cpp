@@ -65,7 +65,7 @@ SceneObject& AddWayBack(MapScreens& screens) {
     Asks(AdvertButton(popup.buttons, "Get", "Go back", kOfferButton), screens.session, &GameManager::BtnTeleport,
          popup.root);
 
-    SceneObject& dial = Well(popup.panel, TopLeft(64, 86, 44, 44), kWhite, kWhite, kRound).Object();
+    SceneObject& dial = Well(popup.panel, TopRight(15, 8, 56, 56), kWhite, kWhite, kRound).Object();
     Image& timeLeft = Box(dial, Fill(3), kYellow.bottom);
     timeLeft.settings.fillFrom = Image::FillFrom::CounterClockwise;
     popup.root.Add<PopupGUI>({.timeToClose = kWayBackSeconds, .fill = timeLeft});
@@ -74,9 +74,8 @@ SceneObject& AddWayBack(MapScreens& screens) {
 }
 
 SceneObject& AddTeleportBack(MapScreens& screens) {
-    const OfferParts popup =
-        AddOfferPopup(screens.popups, "CpBackTele",
-                      {"Lost!", "Go back to your checkpoint, or start over?", kPink, 0xA070FF, 0xF0D4FF});
+    const OfferParts popup = AddOfferPopup(screens.popups, "CpBackTele",
+                                           {"Lost!", "Return to your last checkpoint?", kPink, 0xA070FF, 0xF0D4FF});
     AddFlag(popup.stage);
     TextButton(popup.buttons, "Close", "Start over", kOfferButton, kBlue)
         .clicked.Connect(popup.root.Add<CpBackTele>(), &CpBackTele::BtnClose);

@@ -44,12 +44,14 @@ void AddNotices(SceneObject& canvas, GuiManager& gui) {
 
 void AddMutePopup(SceneObject& parent) {
     SceneObject& holder = Group(parent, "_Mute");
-    const OfferParts popup = AddOfferPopup(holder, "Mute", {"Sound is off", "Skyhop is more fun with the sound on!"});
-    Glyph(popup.stage, "icons/sound", Fill(14));
-    Image& waves = Picture(popup.stage, "icons/sound", Fill(14));
+    SceneObject& card = Plate(holder, "Mute", TopRight(310, 55, 244, 66), kFrame, 22).Object();
+    PopIn(card);
+    Glyph(card, "icons/sound", Left(34, 3, 44, 44));
+    Image& waves = Picture(card, "icons/sound", Left(34, 3, 44, 44));
     waves.SetColor(kLemon);
-    auto& gui = holder.Add<SuggestSoundGUI>({.main = popup.root, .fill = waves});
-    TextButton(popup.buttons, "Close", "OK", kOfferButton).clicked.Connect(gui, &SuggestSoundGUI::ButtonClose);
+    Text(card, "More fun with sound on!", Fill(62, 4, 56, 10), {.size = 18, .wrap = true});
+    auto& gui = holder.Add<SuggestSoundGUI>({.main = card.SetActive(false), .fill = waves});
+    CloseButton(card, Right(24, 0, 56, 58)).clicked.Connect(gui, &SuggestSoundGUI::ButtonClose);
 }
 
 }  // namespace Screens

@@ -16,7 +16,7 @@ OfferParts AddOfferPopup(SceneObject& parent, std::string name, const OfferLook&
          {Center(-200, 84, 36, 36), Center(-168, -16, 24, 24), Center(196, 96, 26, 26), Center(178, 4, 38, 38)}) {
         Pulse(Glyph(showcase, "icons/star", place, kYellow.lip, kLemon).Object(), 1.25f, seconds += 0.13f);
     }
-    SceneObject& stage = Group(showcase, "_Stage", Center(0, 30, 210, 210));
+    SceneObject& stage = Group(showcase, "_Stage", Center(0, 26, 204, 204));
     Bob(stage, 10);
     Label& message = Text(showcase, look.message, Bottom(0, 42, 520, 68), {.size = 27, .wrap = true});
     return {popup, stage, message, Row(popup.panel, Bottom(0, 70, 556, 78), 20)};

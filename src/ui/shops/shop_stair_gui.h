@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Button;
+class BuyStairInteraction;
+class Label;
+
+/// Sells one stair, for coins or for adverts.
+class ShopStairGUI final : public Component {
+public:
+    struct Settings {
+        Ref<Label> txtPriceCoin;
+        Ref<Label> txtPriceAds;
+        Ref<Button> btnBuyCoin;
+        Ref<Button> btnBuyAds;
+    } settings;
+
+    void ShowPopupBuyStair(BuyStairInteraction& zone);
+
+private:
+    void OnCreate() override;
+    /// Does nothing without enough coins.
+    void BuyStair();
+    void BuyStairAds();
+    void TryBuyStairAds();
+    void BuyStairSuccess();
+    void ShowPrices() const;
+
+    Ref<BuyStairInteraction> _buyStairInteraction;
+};

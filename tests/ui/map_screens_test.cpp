@@ -1,0 +1,219 @@
+#include "content/screens/map_screens.h"
+#include "content/screens/popups/notices.h"
+#include "data/catalogues/model_so.h"
+#include "data/saves/pref.h"
+#include "engine/audio/audio.h"
+#include "engine/online/device.h"
+#include "flow/session/check_point.h"
+#include "support/player_test.h"
+#include "ui/gui_manager.h"
+#include "ui/popups/popup_gui.h"
+#include "ui/popups/popup_gui_new.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using Outcome = ScriptedAdNetwork::Outcome;
+
+class MapScreensTest : public PlayerTest {
+protected:
+    MapScreensTest() { Start({.build = Screens::AddMapScreens}); }
+
+    static GuiManager& Hub() { return GuiManager::Instance(); }
+    static bool IsOwned(int skin) {
+        return Resources::Find<ModelSO>(ModelSO::kResource)->GetModelAssetById(skin)->IsBuy();
+    }
+
+    void Tap(std::string_view name) {
+        game->TapWhenShown(name);
+        game->Wait(0.4);
+    }
+    void Reach(int checkPoint) {
+        game->Place(Session().ListCheckPoints()[checkPoint]->PosPlayer().Position());
+        Session().SaveCheckPoint(checkPoint);
+        game->Wait(0.1);
+    }
+};
+
+TEST_F(MapScreensTest, ReviveBlocksTheDisplayAndEitherAnswerBringsThePlayerBack) {
+    for (const bool accept : {false, true}) {
+        Player().Die();
+        ASSERT_TRUE(game->WaitUntil([&] { return game->HasButton("Revive/Get"); }));
+        EXPECT_EQ(game->Buttons().size(), 2u);
+        Tap(accept ? "Revive/Get" : "Revive/Close");
+        EXPECT_FALSE(Player().IsDie());
+        EXPECT_EQ(Player().IsShield(), accept);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_TRUE(game->HasButton("Hud/Home"));
+    }
+    EXPECT_THAT(Ads().RecordOf(AdFormat::Rewarded).placementsShown, ElementsAre("popup_revive_get"));
+}
+
+TEST_F(MapScreensTest, TheWayBackIsSpacedOutAndClosesByItself) {
+    Hub().ShowCpBackGUI();
+    game->Wait(0.4);
+    EXPECT_FALSE(game->HasButton("CpBack/Close"));
+    game->Wait(7.5);
+    EXPECT_TRUE(game->HasButton("CpBack/Close"));
+    game->Wait(1);
+    EXPECT_FALSE(game->HasButton("CpBack/Close"));
+
+    // The game's clock stood still all the while, so this is too soon.
+    Hub().ShowCpBackGUI();
+    game->Wait(4.5);
+    EXPECT_FALSE(game->HasButton("CpBack/Close"));
+    EXPECT_EQ(Device::VibrationCount(), 1);
+
+    Hub().ShowCpBackGUI();
+    EXPECT_EQ(Device::VibrationCount(), 2);
+    Player().Die();
+    game->Wait(0.8);
+    EXPECT_FALSE(Hub().settings.cpBackGUI->IsActive());
+}
+
+TEST_F(MapScreensTest, JetpackOffersAreSpacedOutAndEnoughOfThemUnlockTheSwitch) {
+    SceneObject& offer = Scenes::Current().Add("Offer");
+    Hub().settings.jetpackGUI = offer;
+    for (const auto& [wait, shown] : {std::pair{0.0, true}, {9.5, false}, {1.0, true}}) {
+        offer.SetActive(false);
+        game->Wait(wait);
+        Hub().ShowJetpackGUI();
+        EXPECT_EQ(offer.IsActive(), shown) << wait;
+    }
+    for (const auto& [count, shown] : {std::pair{3, false}, {4, true}, {0, true}}) {
+        Hub().SetJetpackCountShow(count);
+        EXPECT_EQ(game->HasButton("Hud/ChangeJetpack"), shown) << count;
+    }
+    Tap("Hud/ChangeJetpack");
+    EXPECT_TRUE(Player().IsIn<::Test::OnJetPackState>());
+}
+
+TEST_F(MapScreensTest, TheMuteAndWifiPopupsGiveWayOnceTheyAreAnswered) {
+    Screens::AddMutePopup(Hub().Object());
+    game->Wait(0.4);
+    ASSERT_TRUE(game->HasButton("Mute/Close"));
+    Audio::MuteChanged().Raise(false);
+    Audio::MuteChanged().Raise(true);
+    EXPECT_FALSE(game->HasButton("Mute/Close"));
+
+    Hub().ShowWifiSetting();
+    Tap("Wifi/Open");
+    EXPECT_EQ(Device::WifiSettingsOpenCount(), 1);
+    EXPECT_TRUE(game->HasButton("Hud/Home"));
+}
+
+TEST_F(MapScreensTest, StartingOverAfterATeleportTrapLandsOnTheFirstPad) {
+    const Vec3 start = Position();
+    Reach(1);
+    Hub().ShowCpBackTeleGUI();
+    Tap("CpBackTele/Close");
+    game->Wait(2);
+    EXPECT_LT(glm::distance(Position(), start), 0.5f);
+    EXPECT_TRUE(Session().Maps()[0]->Object().IsActive());
+    EXPECT_THAT(game->Texts(), Contains("0/5"));
+}
+
+TEST_F(MapScreensTest, TheCheckPointOffersItsSkinsInOrderAndNeverTrapsThePlayer) {
+    Hub().ShowCheckPointGUI(true);
+    Tap("CheckPoint/Get");
+    EXPECT_TRUE(IsOwned(1));
+    EXPECT_EQ(Pref::IDModel(), 1);
+
+    Ads().ScriptOf(AdFormat::Rewarded).outcome = Outcome::FailsToDisplay;
+    Hub().ShowCheckPointGUI(true);
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("CheckPoint/Get");
+    Tap("CheckPoint/Close");
+    EXPECT_FALSE(IsOwned(5));
+    EXPECT_TRUE(Hub().settings.controller->IsActive());
+
+    for (const ModelAsset& skin : Resources::Find<ModelSO>(ModelSO::kResource)->Entries()) skin.SetIsBuy(true);
+    Hub().ShowCheckPointGUI(true);
+    game->Wait(0.4);
+    EXPECT_FALSE(game->HasButton("CheckPoint/Get"));
+    Tap("CheckPoint/Close");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(MapScreensTest, NoThanksComesLateAndStartsOverAtEachOpening) {
+    SceneObject& popup = Scenes::Current().Add("Popup").SetActive(false);
+    SceneObject& delayed = popup.AddChild("Delayed");
+    SceneObject& halfWay = popup.AddChild("HalfWay");
+    auto& decline = popup.Add<PopupGUINew>({.btnNoThanks = delayed, .pauseGame = true});
+    popup.Add<PopupGUI>({.btnNoThanks = halfWay});
+    for (const double seconds : {1.4, 1.6, 1.4}) {
+        popup.SetActive(true);
+        game->Wait(seconds);
+        EXPECT_EQ(delayed.IsActive(), seconds > 1.5);
+        EXPECT_EQ(halfWay.IsActive(), seconds > 1.5);
+        decline.BtnNoThanks();
+        EXPECT_TRUE(game->WaitUntil([&] { return !popup.IsActive(); }, 0.2));
+    }
+}
+
+TEST_F(MapScreensTest, ABoosterSpendsItsFreeUseAndCountsDownOnlyWhilePlaying) {
+    Pref::SetBoosterShieldFreeUses(7);
+    EXPECT_THAT(game->Texts(), Contains("7"));
+    Tap("Hud/Shield");
+    EXPECT_THAT(game->Texts(), Contains("6"));
+    Session().SetIsPlaying(false);
+    game->Wait(10);
+    Session().SetIsPlaying(true);
+    game->Wait(29);
+    EXPECT_TRUE(Player().IsShield());
+    game->Wait(1);
+    EXPECT_FALSE(Player().IsShield());
+}
+
+TEST_F(MapScreensTest, CountersCountToTheLastAmountEvenWhileTheGameIsStopped) {
+    Time::SetScale(0);
+    Pref::SetGameCoin(500);
+    game->Wait(0.2);
+    Pref::SetGameCoin(1500);
+    game->Wait(0.1);
+    EXPECT_FALSE(game->ShowsText("1.5K"));
+    game->Wait(0.5);
+    EXPECT_TRUE(game->ShowsText("1.5K"));
+}
+
+TEST_F(MapScreensTest, TheToastDropsAMessageWhileItShowsAnother) {
+    Hub().ShowMess("First");
+    game->Wait(1.9);
+    Hub().ShowMess("Second");
+    EXPECT_TRUE(game->ShowsText("First"));
+    game->Wait(0.2);
+    EXPECT_FALSE(game->ShowsText("First") || game->ShowsText("Second"));
+}
+
+TEST_F(MapScreensTest, EachSwitchOfTheSettingsSavesItsOwnValue) {
+    Tap("Hud/Settings");
+    const auto saved = [] {
+        return std::vector{Pref::CanPlaySoundBG(), Pref::CanPlaySoundFX(), Pref::CanPlayVibarate()};
+    };
+    Tap("Settings/Music");
+    EXPECT_THAT(saved(), ElementsAre(false, true, true));
+    Tap("Settings/Sound");
+    Tap("Settings/Music");
+    EXPECT_THAT(saved(), ElementsAre(true, false, true));
+    Tap("Settings/Vibration");
+    EXPECT_THAT(saved(), ElementsAre(true, false, false));
+    EXPECT_THAT(game->Texts(), Contains("ON").Times(1));
+    Tap("Settings/Close");
+    EXPECT_TRUE(game->HasButton("Hud/Settings"));
+}
+
+TEST_F(MapScreensTest, TheEndScreenCompletesTheMapAndGoesHome) {
+    Reach(1);
+    const int plays = Pref::CountPlay();
+    Hub().ShowEndGUI();
+    EXPECT_FALSE(Session().IsPlaying());
+    Tap("End/Continue");
+    EXPECT_EQ(game->SceneName(), "Home");
+    EXPECT_EQ(Pref::CountPlay(), plays + 1);
+    EXPECT_TRUE(Pref::IsMapCompleted(SceneType::Obby));
+    EXPECT_EQ(Pref::GetCheckPoint(SceneType::Obby), 0);
+    EXPECT_EQ(Pref::GetCheckPointCurrent(SceneType::Obby), 0);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "content/courses/zones/shop_stands.h"
+#include "content/screens/map_screens.h"
+#include "data/catalogues/stair_so.h"
+#include "data/data_manager.h"
+#include "data/saves/pref.h"
+#include "support/player_test.h"
+#include "ui/pets/egg_shop.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+constexpr Vec3 kEggs{0, 0, 10};
+constexpr Vec3 kShoes{-10, 0, 0};
+constexpr Vec3 kStairShop{10, 0, 0};
+constexpr Vec3 kStairFoot{20, 0, 0};
+
+class PetsAndShoesTest : public PlayerTest {
+protected:
+    PetsAndShoesTest() {
+        Start({.mode = GamePlayRoomMode::JumpEvolution, .build = [](MapScene& map) {
+                   SceneObject& root = *map.course.root;
+                   Zones::EggStands(root, kEggs);
+                   Zones::ShoeShop(root, kShoes);
+                   Zones::StairShop(root, kStairShop, 1,
+                                    Zones::GoldenStair(root, kStairFoot, kStairFoot + Vec3(0, 10, 20)));
+                   Screens::AddMapScreens(map);
+               }});
+    }
+
+    void Tap(std::string_view name) {
+        game->TapWhenShown(name);
+        game->Wait(0.4);
+    }
+    void Visit(Vec3 stand) {
+        game->Place(stand);
+        game->Wait(0.5);
+    }
+    static PetList& Bag() { return DataManager::Instance().OwnedPets(); }
+    static std::vector<std::string> BagContents() {
+        std::vector<std::string> pets;
+        for (const BagPet& pet : Bag().listPetType) pets.push_back(std::to_string(pet->id) + (pet->isUse ? "*" : ""));
+        return pets;
+    }
+};
+
+TEST_F(PetsAndShoesTest, AnEggCostsItsCoinsAndItsPetIsWornAndKept) {
+    Visit(kEggs);
+    EggShop& stand = *Scenes::FindAll<EggShop>()[1];
+    for (const auto& [price, message] :
+         {std::pair{"2147483648", "Giá quá lớn cho xu hiện tại."}, {"100", "Not enough coin!"}}) {
+        stand.Init({.coinString = price, .petList = {{7, 1}}});
+        Pref::SetGameCoin(99.5f);
+        Tap("EggShop/Coin");
+        EXPECT_THAT(game->Texts(), Contains(message));
+        game->Wait(2);
+    }
+
+    Pref::SetGameCoin(130);
+    Tap("EggShop/Coin");
+    EXPECT_EQ(Pref::GameCoin(), 30);
+    Tap("EggReward/Close");
+    EXPECT_TRUE(game->ShowsText("Waddle"));
+    Tap("EggShop/Close");
+    EXPECT_TRUE(game->HasButton("Hud/Pets"));
+    Relaunch();
+    EXPECT_THAT(BagContents(), ElementsAre("7*"));
+}
+
+TEST_F(PetsAndShoesTest, AdvertsHatchThreeEggsAndAFullBagPaysCups) {
+    Pref::SetMaxSlotPetBag(1);
+    Visit(kEggs);
+    Tap("EggShop/Advert");
+    EXPECT_THAT(game->Texts(), Contains("1/2"));
+    EXPECT_EQ(Bag().Count(), 0);
+    Tap("EggShop/Advert");
+    EXPECT_TRUE(game->WaitUntil([&] { return game->ShowsText("Bag full! +50 cups"); }));
+    EXPECT_EQ(Pref::EvoCupCount(), 50);
+    EXPECT_EQ(Bag().Count(), 1);
+
+    Tap("EggReward/Close");
+    Tap("EggShop/Advert");
+    EXPECT_THAT(game->Texts(), Contains("0/2"));
+    EXPECT_THAT(Ads().RecordOf(AdFormat::Rewarded).placementsShown, ElementsAre("btn_buy_egg_1", "btn_buy_egg_1"));
+}
+
+TEST_F(PetsAndShoesTest, TheBagsSelectionFollowsItsPetThroughEverySort) {
+    Pref::SetCompanionPetEquipSlots(1);
+    for (const int id : {0, 6, 12}) DataManager::Instance().AddCompanionPetCopy(id);
+    Tap("Hud/Pets");
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("PetBag/Pet#3");
+    Tap("PetBag/Equip");
+    EXPECT_THAT(BagContents(), ElementsAre("0*", "12", "6"));
+    Tap("PetBag/BuySlot");
+    Tap("PetBag/Best");
+    EXPECT_THAT(BagContents(), ElementsAre("12*", "6*", "0"));
+    EXPECT_TRUE(game->ShowsText("Biscuit"));
+
+    for (const char* answer : {"PetBag/Confirm/Close", "PetBag/Confirm/Delete"}) {
+        Tap("PetBag/Delete");
+        Tap(answer);
+    }
+    EXPECT_THAT(BagContents(), ElementsAre("12*", "6*"));
+    Tap("PetBag/Pet");
+    Tap("PetBag/Unequip");
+    EXPECT_THAT(BagContents(), ElementsAre("6*", "12"));
+    Tap("PetBag/Close");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PetsAndShoesTest, ShoesAreBoughtInOrderForCoinsOrAdverts) {
+    const std::vector<ShoeData>& shoes = DataManager::Instance().Shoe()->Entries();
+    Visit(kShoes);
+    EXPECT_FALSE(Session().IsPlaying());
+    Tap("ShoeShop/Shoe1");
+    EXPECT_FALSE(game->HasButton("ShoeShop/Buy"));
+
+    Tap("ShoeShop/Shoe0");
+    Pref::SetGameCoin(shoes[0].coinPrice - 1);
+    Tap("ShoeShop/Buy");
+    EXPECT_FALSE(shoes[0].IsBuy());
+    Pref::SetGameCoin(shoes[0].coinPrice + shoes[1].coinPrice + 5);
+    for (const char* button : {"ShoeShop/Buy", "ShoeShop/Shoe1", "ShoeShop/Buy"}) Tap(button);
+    EXPECT_EQ(Pref::GameCoin(), 5);
+    EXPECT_EQ(Pref::IDModel_JumpEvoLegs(), 1);
+    Tap("ShoeShop/Close");
+    EXPECT_TRUE(Session().IsPlaying());
+
+    shoes[5].SetIsBuy(true);
+    for (const char* button : {"Hud/Shoes", "ShoeShop/Shoe6", "ShoeShop/Advert"}) Tap(button);
+    EXPECT_THAT(game->Texts(), Contains("1/2"));
+    Tap("ShoeShop/Advert");
+    EXPECT_EQ(Pref::IDModel_JumpEvoLegs(), 6);
+    for (const char* button : {"ShoeShop/Shoe0", "ShoeShop/Equip"}) Tap(button);
+    EXPECT_EQ(Pref::IDModel_JumpEvoLegs(), 0);
+}
+
+TEST_F(PetsAndShoesTest, AStairIsPaidForOnceAndCanThenBeWalkedUp) {
+    const StairSO& stair = *Resources::Find<StairList>(StairList::kResource)->GetStairById(1);
+    Visit(kStairShop);
+    for (const char* button : {"Stair/Coin", "Stair/Advert", "Stair/Close"}) Tap(button);
+    EXPECT_FALSE(stair.IsBuy());
+
+    Pref::SetGameCoin(3 * stair.priceCoin);
+    Visit(kStairShop - 5.0f * kForward);
+    Tap("StairShop/Buy");
+    EXPECT_THAT(game->Texts(), Contains("1/2"));
+    Tap("Stair/Coin");
+    EXPECT_EQ(Pref::GameCoin(), 2 * stair.priceCoin);
+
+    Visit(kStairFoot - kForward);
+    game->Key("W", true);
+    EXPECT_TRUE(game->WaitUntil([] { return Position().y > 9.5f; }));
+}
+
+}  // namespace
