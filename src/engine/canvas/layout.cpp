@@ -67,10 +67,13 @@ void GridLayout::Arrange(UiRect& area, std::span<UiRect* const> children) {
     const Rect box = area.LocalRect();
     const Vec2 first{box.Center().x + (settings.cellSize.x - block.x) / 2,
                      box.Max().y - settings.padding - settings.cellSize.y / 2};
+    const int gaps = rows * columns - static_cast<int>(children.size());
     int index = 0;
     for (UiRect* child : children) {
         child->SetSize(settings.cellSize);
-        CenterAt(*child, first + step * Vec2(index % columns, -(index / columns)));
+        const int row = index / columns;
+        const float indent = settings.centerLastRow && row == rows - 1 ? static_cast<float>(gaps) / 2 : 0;
+        CenterAt(*child, first + step * (Vec2(index % columns, -row) + Vec2(indent, 0)));
         ++index;
     }
 }

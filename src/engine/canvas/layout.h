@@ -53,6 +53,7 @@ public:
         float padding = 0;
         int columns = 0;          ///< 0 for as many as fit.
         bool fitContent = false;  ///< Takes the height of its rows.
+        bool centerLastRow = false;
     } settings;
 
 private:

@@ -118,6 +118,7 @@ void ShopShoeGUI::EquipSelectedShoe() {
 }
 
 void ShopShoeGUI::WearCurrentShoe() {
-    if (auto* player = Test::PlayerController::Current()) player->SetJumpEvolutionLegs(_currentButtonShoe->Data()->id);
+    const GameManager* session = GameManager::Instance();
+    if (session && session->Player()) session->Player()->SetJumpEvolutionLegs(_currentButtonShoe->Data()->id);
     Select(_currentButtonShoe.Get());
 }

@@ -81,7 +81,8 @@ MapBlurb BlurbOf(SceneType map) {
 
 SceneObject& AddMapCards(SceneObject& parent) {
     SceneObject& grid = Group(parent, "Maps", Center(0, -54, 1240, 548));
-    grid.Add<GridLayout>({.cellSize = kCardSize, .spacing = {15, 20}, .columns = 6, .fitContent = true});
+    grid.Add<GridLayout>(
+        {.cellSize = kCardSize, .spacing = {15, 20}, .columns = 6, .fitContent = true, .centerLastRow = true});
     for (const MapBlurb& blurb : kMaps) {
         Instantiate(Template("MapCard", [&blurb](SceneObject& card) { BuildCard(card, blurb); }), &grid);
     }

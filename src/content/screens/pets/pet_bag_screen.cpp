@@ -38,7 +38,7 @@ void AddHeader(SceneObject& panel, UIBagPet& bag) {
 void AddDetail(SceneObject& panel, UIBagPet& bag) {
     SceneObject& side = Showcase(panel, Fill(708, 48, 24, 27)).Object();
     Sticker(side, "icons/egg", Center(0, 70, 200, 200));
-    Text(side, "Pets earn you more coins.\nHatch them from eggs in Vezo Dazuverar!", Center(0, -110, 300, 130),
+    Text(side, "Pets earn extra coins.\nHatch them from eggs in Vezo Dazuverar!", Center(0, -110, 300, 130),
          {.size = 25, .wrap = true});
 
     SceneObject& detail = Group(side, "_Detail");
@@ -75,7 +75,9 @@ void AddDeleteConfirmation(SceneObject& root, UIBagPet& bag) {
 
 void AddPetBag(MapScreens& screens) {
     const PopupParts popup = Popup(screens.pages, "PetBag", {.title = "Pets", .size = {1080, 636}});
-    SceneObject& grid = ScrollGrid(Well(popup.panel, Fill(24, 122, 392, 27)).Object(), Fill(), kPetCell);
+    SceneObject& well = Well(popup.panel, Fill(24, 122, 392, 27)).Object();
+    Picture(well, "icons/paw", Sized(240, 240)).SetColor(kCream.lip.WithAlpha(0.4f));
+    SceneObject& grid = ScrollGrid(well, Fill(), kPetCell);
     auto& bag = popup.root.Add<UIBagPet>({.poolerItemPet = {Template("Pet", BuildPetCell), grid}});
     AddHeader(popup.panel, bag);
     AddDetail(popup.panel, bag);
