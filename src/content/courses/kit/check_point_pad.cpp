@@ -16,7 +16,7 @@
 namespace {
 
 constexpr float kTriggerHeight = 7;  // Higher than a boosted jump, so that the pad cannot be leapt over.
-constexpr float kFlagBearing = -52;
+constexpr float kFlagBearing = -74;  // Clear of the view of a stage that turns left.
 constexpr float kLadderBearing = -128;
 constexpr float kLadderThickness = 0.2f;
 constexpr Color kReached = 0x3FD04A;
@@ -44,8 +44,8 @@ CheckPoint& AddCheckPointOnPad(SceneObject& parent, Vec3 top, float padRadius, i
     SceneObject& group = object.AddChild("Looks");
     group.AddChild("Pole", foot).Add<ModelRenderer>(MakeModel(Props::FlagPole));
     if (index > 0) {
-        SceneObject& number = group.AddChild("Number", foot + kUp * 4.0f);
-        number.Add<WorldText>({.text = std::to_string(index), .size = 0.8f, .maxDistance = 45});
+        SceneObject& number = group.AddChild("Number", foot + kUp * 3.9f);
+        number.Add<WorldText>({.text = std::to_string(index), .size = 0.62f, .maxDistance = 45});
         number.Add<UILookAt>();
     }
 

@@ -17,6 +17,8 @@ namespace {
 constexpr float kPadRadius = 2.8f;
 constexpr float kWidePadRadius = 4.6f;
 constexpr float kGapBeforePad = 1.5f;
+constexpr float kPadSeenFrom = 150;
+constexpr float kFlagSeenFrom = 90;
 constexpr int kSectionsBehind = 1;
 constexpr int kSectionsAhead = 3;
 
@@ -47,6 +49,8 @@ Platform Course::AddCheckPoint(Vec3 top, const StageBuilder::Furnisher& furnish)
     Dress(pad, _ground.theme, footing);
     _built.route->stages.emplace_back().wayBack = AddWayBack(pad, _ground.theme, footing);
     _checkPoints.push_back(&AddCheckPointOnPad(*_built.checkPointParent, top, _padRadius, index));
+    LimitDrawDistance(pad, kPadSeenFrom);
+    LimitDrawDistance(_checkPoints.back()->Object(), kFlagSeenFrom);
 
     SceneObject& section = Root().AddChild(fmt::format("Section {}", index));
     _built.sections.push_back(section.Add<Map>());

@@ -13,16 +13,18 @@ struct Belt {
     float farthest;
     float radius;
     float overhang;  ///< Beyond the course's two ends.
+    float seenFrom;  ///< Beyond this the fog and nearer things all but hide it.
     bool airborne = false;
 };
 
 constexpr Belt kBelts[] = {
-    {"Nearby", &Theme::nearby, 11, 8, 20, 3, 25},    {"Litter", &Theme::litter, 7, 3, 13, 1, 12},
-    {"Distant", &Theme::distant, 19, 26, 80, 8, 90}, {"Horizon", &Theme::horizon, 55, 105, 160, 20, 200},
-    {"Sky", &Theme::sky, 42, 22, 110, 0, 160, true},
+    {"Nearby", &Theme::nearby, 11, 8, 20, 3, 25, 115},    {"Litter", &Theme::litter, 7, 3, 13, 1, 12, 60},
+    {"Distant", &Theme::distant, 19, 26, 80, 8, 90, 190}, {"Horizon", &Theme::horizon, 55, 105, 160, 20, 200, 0},
+    {"Sky", &Theme::sky, 42, 22, 110, 0, 160, 0, true},
 };
 
 constexpr float kArchSpacing = 120;
+constexpr float kArchSeenFrom = 230;
 constexpr float kFirstArch = 85;
 constexpr float kLandmarkRadius = 16;
 constexpr float kClearance = 1;
@@ -44,7 +46,7 @@ public:
     void AddArches() {
         int index = 0;
         for (float z = kFirstArch; z < _line.back().z; z += kArchSpacing) {
-            Add("Arch", _ground.theme.arch, OnFloor(LineAt(z)), index++);
+            Add("Arch", _ground.theme.arch, OnFloor(LineAt(z)), index++, kArchSeenFrom);
         }
     }
 
@@ -52,7 +54,8 @@ public:
         int index = 0;
         for (float z = _line.front().z - belt.overhang; z < _line.back().z + belt.overhang; z += belt.spacing) {
             for (const float side : kSides) {
-                if (const auto at = FindRoom(belt, z, side)) Add(belt.name, _ground.theme.*belt.dresser, *at, index++);
+                if (const auto at = FindRoom(belt, z, side))
+                    Add(belt.name, _ground.theme.*belt.dresser, *at, index++, belt.seenFrom);
             }
         }
     }
@@ -82,13 +85,14 @@ private:
         return std::nullopt;
     }
 
-    void Add(const char* name, Theme::Dresser dresser, Vec3 at, int index) {
+    void Add(const char* name, Theme::Dresser dresser, Vec3 at, int index, float seenFrom = 0) {
         if (!dresser) return;
         SceneObject& object = _parent.AddChild(name, at);
         ModelBuilder model;
         Site site{object, model, _random, index, _random.Pick(_ground.theme.palette)};
         dresser(site);
         if (!model.IsEmpty()) object.Add<ModelRenderer>(model.Build());
+        LimitDrawDistance(object, seenFrom);
     }
 
     SceneObject& _parent;
@@ -98,6 +102,11 @@ private:
 };
 
 }  // namespace
+
+void LimitDrawDistance(SceneObject& root, float metres) {
+    for (ModelRenderer* renderer : root.GetAllInChildren<ModelRenderer>(Inactive::Include))
+        renderer->settings.maxDistance = metres;
+}
 
 void AddScenery(SceneObject& parent, CourseGround& ground, std::span<const Vec3> line) {
     Scatter scatter(parent, ground, line);

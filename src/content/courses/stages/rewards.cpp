@@ -2,6 +2,11 @@
 
 #include "content/courses/pickups/pickups.h"
 #include "content/courses/zones/zones.h"
+#include "content/models/palette.h"
+#include "course/decor/rotate_auto.h"
+#include "engine/graphics/model/model_renderer.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/resources.h"
 
 namespace Stages {
 namespace {
@@ -85,6 +90,18 @@ void PetZone::Build(StageBuilder& stage) const {
 void JetpackZone::Build(StageBuilder& stage) const {
     stage.FurnishLastPad(
         [asks = asksFirst](SceneObject& spot) { (asks ? Zones::JetpackOffer : Zones::Jetpack)(spot, {}); });
+}
+
+void JetpackOffer::Build(StageBuilder& stage) const {
+    stage.FurnishLastPad([](SceneObject& spot) {
+        SceneObject& hoop = spot.AddChild("JetpackOffer", kUp * 1.3f).SetTag("JetpackGUI");
+        hoop.Add<Collider>(Shape::Sphere(0.8f), Solidity::Trigger);
+        hoop.Add<ModelRenderer>(MakeModel([](ModelBuilder& m) {
+            m.Torus({}, 1.1f, 0.12f, Material::Glow(Models::kLemon), {90, 0, 0});
+            m.Cylinder(kUp * -1.25f, 0.6f, 0.24f, Models::kViolet);
+        }));
+        Instantiate(Resources::Load<Template>("pickups/jetpack"), &hoop).Add<RotateAuto>({kUp, 70});
+    });
 }
 
 }  // namespace Stages

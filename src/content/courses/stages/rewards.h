@@ -39,4 +39,9 @@ struct JetpackZone {
     void Build(StageBuilder& stage) const;
 };
 
+/// A hoop that opens the jetpack offer, for the pad before a hard stage.
+struct JetpackOffer {
+    void Build(StageBuilder& stage) const;
+};
+
 }  // namespace Stages

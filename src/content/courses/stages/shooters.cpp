@@ -3,10 +3,12 @@
 #include "content/courses/stages/hazards.h"
 #include "content/models/effects.h"
 #include "content/models/palette.h"
+#include "content/screens/kit/kit.h"
 #include "content/sounds/sounds.h"
 #include "course/decor/move_tween.h"
 #include "course/turrets/boss_animation_event.h"
 #include "course/turrets/bullet.h"
+#include "course/turrets/fire_boss.h"
 #include "course/turrets/robot_fire.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/model/model_renderer.h"
@@ -22,6 +24,7 @@ constexpr float kSpacing = 4.5f;
 constexpr float kWalkwayWidth = 4.4f;
 constexpr float kGunDistance = 6.5f;
 constexpr float kChestHeight = 0.9f;
+constexpr float kStunSeconds = 2.5f;
 
 /// The pool tells bullets apart by name, so each stage names its own.
 Template Shot(const StageBuilder& stage, const Armament& arms, float speed, float scale = 1) {
@@ -64,6 +67,29 @@ BoxEventTrigger& AddArena(StageBuilder& stage, const Platform& walkway) {
         stage.AddTrigger("Arena", walkway.top + kUp * 3.0f, Shape::Box({size.x + 1, 6, size.y})).Add<BoxEventTrigger>();
     arena.event.Connect(arena, [] { Test::PlayerController::Instance().InitHealth(); });
     return arena;
+}
+
+/// The player's own cannon, aimed at `target`. Its button is there while the player is in the arena.
+Button& AddReturnFire(StageBuilder& stage, BoxEventTrigger& arena, Vec3 at, Vec3 target) {
+    constexpr float kReloadSeconds = 4;
+    SceneObject& cannon =
+        stage.AddModel("ReturnFire", at + kUp * 0.55f, MakeModel([&](ModelBuilder& m) {
+                           m.Sphere({}, 0.55f, Models::kSky);
+                           m.Cylinder(kForward * 0.5f, 0.32f, 0.9f, stage.Look().machine, 0.1f, {90, 0, 0});
+                       }));
+    cannon.SetLocalRotation(LookRotation(target - at));
+
+    SceneObject& sign = Canvas::AddWorld(stage.Root(), "Cannon", at + kUp * 2.0f, {150, 70}, 0.012f).SetActive(false);
+    arena.event.Connect(sign, [&sign] { sign.SetActive(true); });
+    arena.eventEnd.Connect(sign, [&sign] { sign.SetActive(false); });
+    Button& fire = Kit::TextButton(sign, "Fire", "Fire!", Kit::Fill());
+    auto& reload = sign.Add<FireBoss>({.eventFireTrigger = fire,
+                                       .timeReload = kReloadSeconds,
+                                       .fireReloadFill = Kit::RadialCover(fire.Object(), Kit::Fill(), 24)});
+    fire.clicked.Connect(reload, &FireBoss::Shoot);
+    fire.clicked.Connect(Effects::MuzzleFlash(cannon.AddChild("Muzzle", kForward)), &ParticleEffect::Play);
+    fire.clicked.Connect(cannon.Add<AudioSource>({.clip = Sounds::Clip(Sounds::kBlast)}), &AudioSource::Play);
+    return fire;
 }
 
 Model Robot(const Theme& theme) {
@@ -145,6 +171,18 @@ void Guard::Build(StageBuilder& stage) const {
     arena.eventEnd.Connect(guns, &RobotFire::StopBullet);
     arena.event.Connect(stamp, [&stamp] { stamp.SetEnabled(true); });
     arena.eventEnd.Connect(stamp, [&stamp] { stamp.SetEnabled(false); });
+
+    Button& fire = AddReturnFire(stage, arena, walkway.Along(2.5f) - kRight * 1.5f, at + kUp * 2.0f);
+    fire.clicked.Connect(Effects::Blast(guard.AddChild("Chest", {0, 2.2f, 1})), &ParticleEffect::Play);
+    fire.clicked.Connect(guns, [&guns, &stamp] {
+        guns.StopBullet();
+        guns.SetEnabled(false);
+        guns.CallLater(kStunSeconds, [&guns, &stamp] {
+            guns.SetEnabled(true);
+            guns.StopBullet();
+            if (stamp.IsEnabled()) guns.ShootBullet();
+        });
+    });
 
     stage.WalkTo(walkway.top - kForward * 1.8f);
     stage.Go(Travel::Jump, walkway.top + kForward * 1.8f, walkway);

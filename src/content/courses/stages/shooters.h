@@ -31,7 +31,7 @@ struct Cannons {
 };
 
 /// A big guard beside the walkway. It fires single shots across it, and while the player is near it stamps and lets
-/// off a stream of small ones, to be jumped.
+/// off a stream of small ones, to be jumped. A cannon with a fire button silences it for a moment.
 struct Guard {
     Model body;  ///< Standing on its origin and facing along z, about 4 m tall; a robot unless set.
     Armament arms;

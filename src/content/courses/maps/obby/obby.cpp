@@ -9,9 +9,9 @@ using namespace Stages;
 
 void BuildObby(Course& course) {
     // One thing at a time, and nothing to time yet.
-    course.Stage(Gaps{.count = 3, .gap = 1.2f, .size = 3}, Coins{4});
-    course.Turn(20).Stage(Gaps{.count = 4, .gap = 1.4f, .size = 2.6f, .rise = 0.5f, .zigzag = 1.6f}, Coins{4});
-    course.Stage(Beams{.count = 2, .width = 1.4f, .rise = -0.5f}, Coins{5}, SkinZone{});
+    course.Stage(Gaps{.count = 3, .gap = 1.3f, .size = 2.8f, .rise = 0.4f, .zigzag = -2.4f}, Coins{4});
+    course.Turn(20).Stage(Gaps{.count = 4, .gap = 1.4f, .size = 2.6f, .rise = 0.3f, .zigzag = 1.6f}, Coins{4});
+    course.Stage(Beams{.count = 2, .width = 1.4f, .rise = -0.7f}, Coins{5}, SkinZone{});
     course.Stage(Ladder{.height = 3.5f}, Slide{.drop = 4.5f}, Coins{6});
     course.Stage(Hurdles{.count = 3}, Coins{3}, Diamond{});
 
@@ -32,7 +32,7 @@ void BuildObby(Course& course) {
     course.Stage(Conveyor{}, Crosswind{}, Coins{5}, Diamond{});
     course.Turn(20).Stage(Lifts{.height = 4}, TippingPlanks{.count = 3, .rise = -0.6f}, Coins{4}, JetpackZone{});
     course.Stage(Doorway{}, TimedBridge{}, Coins{5});
-    course.Stage(Sweepers{.count = 3}, Coins{4}, Diamond{});
+    course.Stage(Sweepers{.count = 3}, Coins{4}, Diamond{}, JetpackOffer{});
     course.Turn(-20).Stage(
         Gaps{.count = 6, .gap = 2.1f, .size = 1.6f, .rise = -0.3f, .zigzag = 1.8f, .outline = Outline::Round}, Coins{6},
         WingZone{});

@@ -17,15 +17,17 @@ constexpr Color kRock = 0x7A5596;
 constexpr Color kStone = 0xE9E0F7;
 constexpr Color kMortar = 0xC3B3E2;
 constexpr Color kGrass = 0x74DE62;
-constexpr Color kLava = 0xFF7A2E;
+constexpr Color kLava = 0xFF9433;
 constexpr Color kEmber = 0xFFE27A;
 constexpr Color kBlocks[] = {0xFF8AC2, 0xFFDD55, 0x7DE868, 0x45E0C8, 0x5CC0FF, 0xA98BFF};
 
 Color Paler(Color color, float amount = 0.4f) { return Mix(color, kWhite, amount); }
 
+/// The lava is hottest round whatever stands in it.
 void Glow(ModelBuilder& m, Vec3 at, float radius) {
-    const auto there = m.At(at);
-    Props::Ripples(m, radius, Material::Glow(kEmber), Material::Glow(0xFFB648));
+    const auto flat = m.NoShadow();
+    m.Cylinder(at, radius + 0.25f, 0.2f, Material::Glow(kEmber), 0);
+    m.Cylinder(at, radius + 0.65f, 0.1f, Material::Glow(0xFFBE4A), 0);
 }
 
 /// A layer of a platform, from `top` down.
@@ -60,12 +62,7 @@ void Tower(ModelBuilder& m, const Footing& f) {
 void Block(ModelBuilder& m, const Footing& f) {
     switch (f.role) {
         case Role::Pad:
-            Tower(m, f);
-            for (int i = 0; i < 12; ++i) {
-                const Vec3 rim = Euler(0, i * 30 + 15, 0) * kForward * (f.size.x / 2 - 0.04f);
-                m.Sphere(rim - kUp * 0.45f, 0.2f, kWhite);
-            }
-            break;
+
         case Role::Deck:
             Tower(m, f);
             break;
@@ -229,10 +226,10 @@ Theme ObbyTheme() {
     return {
         .atmosphere = {.fog = 0xFFE2D6},
         .floor = {.style = PlaneStyle::Cells,
-                  .deep = 0xF2502A,
+                  .deep = 0xF96F2E,
                   .shallow = kLava,
-                  .highlight = 0xFFC64F,
-                  .distant = 0xFFA463,
+                  .highlight = 0xFFD65E,
+                  .distant = 0xFFB070,
                   .scale = 0.9f,
                   .speed = 0.5f},
         .palette = {std::begin(kBlocks), std::end(kBlocks)},
