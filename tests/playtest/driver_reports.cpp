@@ -75,7 +75,7 @@ Json GameDriver::Find(std::string_view type) const {
 }
 
 Json GameDriver::TakeStats() {
-    const FrameStats stats = std::exchange(_stats, {});
+    const FrameStats stats = TakeFrameStats();
     const GraphicsDevice::Figures drawn = Engine::Current().BackEnd<GraphicsDevice>()->LastFrame();
     return Json::Object{{"frames", stats.Frames()},
                         {"simMsMedian", Thousandths(stats.Milliseconds(0.5))},

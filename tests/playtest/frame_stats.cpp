@@ -23,9 +23,8 @@ void* operator new(std::size_t size) {
 
 std::int64_t FrameStats::AllocationsOnThisThread() { return allocations; }
 
-double FrameStats::Milliseconds(double share) const {
-    if (_milliseconds.empty()) return 0;
-    std::vector<float> sorted = _milliseconds;
-    std::ranges::sort(sorted);
-    return sorted[static_cast<std::size_t>(share * (Frames() - 1))];
+double FrameStats::Quantile(std::vector<float> values, double share) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }

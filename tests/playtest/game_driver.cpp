@@ -64,6 +64,7 @@ void GameDriver::Frame() {
     }
     _stats.Measure([&] { Engine::Current().RunFrame(_options.frameSeconds, draw); });
     _secondsRun += _options.frameSeconds;
+    if (afterFrame) afterFrame();
 }
 
 void GameDriver::Wait(double seconds) {

@@ -91,6 +91,10 @@ public:
     void Shot(const std::filesystem::path& file);
     /// The figures since the last call.
     Json TakeStats();
+    FrameStats TakeFrameStats() { return std::exchange(_stats, {}); }
+
+    /// Called after every frame. It may throw to break off whatever is running the frames.
+    std::function<void()> afterFrame;
 
 private:
     void Launch();

@@ -1,0 +1,168 @@
+// The game's speed and size, measured in play. The figures are in the counters; each benchmark runs once.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+
+#include "content/courses/maps/maps.h"
+#include "content/scenes/map_scene.h"
+#include "data/scene_type.h"
+#include "platform/window.h"
+#include "playtest/pilot.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Long enough for all five bots to have set off.
+constexpr double kWarmUpSeconds = 10;
+constexpr double kSimulatedSeconds = 90;
+constexpr double kDrawnSeconds = 20;
+constexpr int kMapLoads = 100;
+constexpr int kLongCourseRepeats = 10;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// "VmRSS" is the memory in use, "VmHWM" the most that has been.
+double MemoryMiB(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    return 0;
+}
+
+struct Play {
+    FrameStats frames;
+    double processorMsPerFrame = 0;
+};
+
+/// Lets the pilot play the open map, and measures that many seconds of it after the warm-up.
+Play MeasurePlay(GameDriver& game, double seconds) {
+    struct Enough {};
+    const double from = game.SecondsRun() + kWarmUpSeconds;
+    std::clock_t processorStart = 0;
+    game.afterFrame = [&] {
+        if (game.SecondsRun() >= from + seconds) throw Enough{};
+        if (game.SecondsRun() >= from) return;
+        game.TakeFrameStats();
+        processorStart = std::clock();
+    };
+    try {
+        Pilot::For(game)->Play();
+    } catch (const Enough&) {
+    }
+    game.afterFrame = nullptr;
+    Play play{game.TakeFrameStats()};
+    play.processorMsPerFrame =
+        1000.0 * static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC / play.frames.Frames();
+    return play;
+}
+
+/// From the request to the end of the scene's first frame.
+double MillisecondsToLoad(GameDriver& game, std::string_view scene) {
+    const Clock::time_point start = Clock::now();
+    Scenes::Load(scene);
+    game.Frame();
+    game.Frame();
+    return MillisecondsSince(start);
+}
+
+void Simulation(benchmark::UserCounters& figures, std::string_view map) {
+    GameDriver game;
+    game.Open(map);
+    figures["buildMs"] = MillisecondsToLoad(game, map);
+    const FrameStats frames = MeasurePlay(game, kSimulatedSeconds).frames;
+    figures["medianMs"] = frames.Milliseconds(0.5);
+    figures["p99Ms"] = frames.Milliseconds(0.99);
+    figures["allocations"] = frames.AllocationsPerFrame();
+}
+
+void WholeFrame(benchmark::UserCounters& figures, std::string_view map) {
+    GameDriver game({.window = true});
+    game.Open(map);
+    const Play play = MeasurePlay(game, kDrawnSeconds);
+    figures["medianMs"] = play.frames.WholeMilliseconds(0.5);
+    figures["p99Ms"] = play.frames.WholeMilliseconds(0.99);
+    figures["processorMs"] = play.processorMsPerFrame;
+    figures["triangles"] = game.TakeStats()["triangles"].AsDouble();
+}
+
+void LongCourse(benchmark::UserCounters& figures) {
+    const MapDefinition usual = Maps::Obby();
+    MapDefinition longer = usual;
+    longer.build = [](Course& course) {
+        for (int repeat = 0; repeat < kLongCourseRepeats; ++repeat) Maps::Obby().build(course);
+    };
+    const auto medianOn = [](const MapDefinition& map) {
+        GameDriver game;
+        Scenes::Register("Obby", [&map](Scene& scene) { BuildMapScene(scene, map); });
+        game.Open("Obby");
+        return MeasurePlay(game, kSimulatedSeconds).frames.Milliseconds(0.5);
+    };
+    figures["costRatio"] = medianOn(longer) / medianOn(usual);
+}
+
+/// On the real clock, as the start-up scene's waits are.
+void Launch(benchmark::UserCounters& figures) {
+    const TemporaryFolder data;
+    for (const char* launch : {"firstSeconds", "laterSeconds"}) {
+        const Clock::time_point start = Clock::now();
+        const auto application = Application::Open({.engine = {.dataFolder = data.Path()}});
+        const auto window = Window::Open({.title = "Skyhop"});
+        Engine& engine = (*application)->GetEngine();
+        engine.Provide<GraphicsDevice>((*window)->Device());
+        bool homeShown = false;
+        for (Clock::time_point last = Clock::now(); !homeShown;) {
+            (*window)->PumpEvents();
+            engine.RunFrame(MillisecondsSince(std::exchange(last, Clock::now())) / 1000, [&] {
+                (*window)->Draw();
+                homeShown = Scenes::Current().Name() == "Home";
+            });
+        }
+        figures[launch] = MillisecondsSince(start) / 1000;
+    }
+}
+
+void Memory(benchmark::UserCounters& figures) {
+    GameDriver game({.window = true});
+    game.Open("Obby");
+    const std::span<const MapDefinition> maps = AllMaps();
+    for (std::size_t load = 0; load < kMapLoads; ++load) {
+        Scenes::Load(ToString(maps[load % maps.size()].scene));
+        game.Wait(0.1);
+        // Both readings are taken in the first map, once every map has been seen.
+        if (load == maps.size()) figures["earlyMiB"] = MemoryMiB("VmRSS");
+        if (load % maps.size() == 0) figures["lateMiB"] = MemoryMiB("VmRSS");
+    }
+    figures["peakMiB"] = MemoryMiB("VmHWM");
+}
+
+void Register(const std::string& name, const std::function<void(benchmark::UserCounters&)>& measure) {
+    const auto once = [measure](benchmark::State& state) {
+        while (state.KeepRunning()) measure(state.counters);
+    };
+    benchmark::RegisterBenchmark(name.c_str(), once)->Iterations(1)->Unit(benchmark::kSecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    // These two come first, while the process is still fresh.
+    Register("Launch", Launch);
+    Register("Memory", Memory);
+    for (const auto& [kind, measure] : {std::pair{"Simulation", &Simulation}, std::pair{"WholeFrame", &WholeFrame}}) {
+        for (const MapDefinition& map : AllMaps()) {
+            const std::string name(ToString(map.scene));
+            Register(fmt::format("{}/{}", kind, name),
+                     [measure = measure, name](auto& figures) { measure(figures, name); });
+        }
+    }
+    Register("LongCourse", LongCourse);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
