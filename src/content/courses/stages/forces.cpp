@@ -38,12 +38,6 @@ SceneObject& AddFan(StageBuilder& stage, Vec3 at, Vec3 turn, float radius) {
     return fan;
 }
 
-/// Coming down from a throw is no fall, so it must not bring the jetpack offer.
-void HoldBackJetpackOffer(StageBuilder& stage, Vec3 from, Vec3 to) {
-    const Vec3 size = glm::abs(to - from) + Vec3(6, 8, 6);
-    stage.AddTrigger("NoJetpackOffer", (from + to) / 2.0f + kUp * 3.0f, Shape::Box(size)).Add<BoxIgnoreJetpackGUI>();
-}
-
 Model ArrowPad(Color base) {
     ModelBuilder m;
     m.Cylinder(kUp * 0.05f, 1.2f, 0.24f, base);
@@ -52,6 +46,11 @@ Model ArrowPad(Color base) {
 }
 
 }  // namespace
+
+void HoldBackJetpackOffer(StageBuilder& stage, Vec3 from, Vec3 to) {
+    const Vec3 size = glm::abs(to - from) + Vec3(6, 8, 6);
+    stage.AddTrigger("NoJetpackOffer", (from + to) / 2.0f + kUp * 3.0f, Shape::Box(size)).Add<BoxIgnoreJetpackGUI>();
+}
 
 void WindLift::Build(StageBuilder& stage) const {
     constexpr float kShaft = 3.4f;

@@ -44,4 +44,7 @@ struct Crosswind {
     void Build(StageBuilder& stage) const;
 };
 
+/// Coming down from a throw is no fall, so it must not bring the jetpack offer.
+void HoldBackJetpackOffer(StageBuilder& stage, Vec3 from, Vec3 to);
+
 }  // namespace Stages
