@@ -43,14 +43,17 @@ Button& IconTextButton(SceneObject& parent, std::string name, std::string_view i
     const float height = SizeOf(button).y;
     const float side = height * 0.7f;
     const float margin = std::min(height * 0.28f, SizeOf(button).x * 0.07f);
-    Picture(button.Object(), icon, Left(margin + side / 2, LiftOf(button), side, side));
+    Sticker(button.Object(), icon, Left(margin + side / 2, LiftOf(button), side, side));
     AddCaption(button, text, margin + side + 4, palette);
     return button;
 }
 
 Button& AdvertButton(SceneObject& parent, std::string name, std::string_view text, const Placement& place,
                      const Palette& palette) {
-    return IconTextButton(parent, std::move(name), "icons/advert", text, place, palette);
+    Button& button = IconTextButton(parent, std::move(name), "icons/advert", text, place, palette);
+    // The drawing has an outline of its own.
+    IconOf(button).settings.outline = 0;
+    return button;
 }
 
 Button& IconButton(SceneObject& parent, std::string name, std::string_view glyph, const Placement& place,
