@@ -6,9 +6,11 @@
 #include "content/screens/kit/kit.h"
 #include "content/screens/pets/pet_screens.h"
 #include "content/screens/popups/course_popups.h"
+#include "content/screens/popups/gift_popups.h"
 #include "content/screens/popups/notices.h"
 #include "content/screens/popups/settings_popup.h"
 #include "content/screens/reward_screens.h"
+#include "content/screens/shops/shop_screen.h"
 #include "ui/gui_manager.h"
 
 namespace Screens {
@@ -38,11 +40,14 @@ void AddMapScreens(MapScene& map) {
 
     // Each line adds one feature: its screen, and the button that opens it. Later ones lie on top.
     AddHud(screens);
+    AddShop(screens);
     AddMapSettings(screens);
     AddPetBag(screens);
     AddShoeShop(screens);
     AddStairPopup(screens);
     AddEggScreens(screens);
+    AddGiftPopups(screens);
+    AddJetpackPopups(screens);
     AddCoursePopups(screens);
     AddCupPopup(screens);
     AddRewardFlyIn(screens);

@@ -28,6 +28,7 @@ void ReadBuyable(CatalogueEntry& entry, Item& item) {
 
 void Read(CatalogueEntry& entry, ModelAsset& skin) {
     ReadBuyable(entry, skin);
+    entry.Read("name", skin.name, kOptional);
     entry.Read("avatarImage", skin.avatarImage);
     entry.Read("model", skin.model);
     entry.Read("headModel", skin.headModel);
@@ -37,6 +38,7 @@ void Read(CatalogueEntry& entry, ModelAsset& skin) {
 
 void Read(CatalogueEntry& entry, WingAsset& wing) {
     ReadBuyable(entry, wing);
+    entry.Read("name", wing.name, kOptional);
     entry.Read("icon", wing.icon);
     entry.Read("model", wing.model);
 }

@@ -9,6 +9,7 @@ struct ModelAsset : Buyable<ModelAsset> {
     static constexpr std::string_view kOwnedKey = "IsBuy";
 
     int id = 0;
+    std::string name;
     ResourcePath<Sprite> avatarImage;
     ResourcePath<Template> model;
     ResourcePath<Template> headModel;  ///< Worn by the evolution pet.

@@ -9,6 +9,7 @@ struct WingAsset : Buyable<WingAsset> {
     static constexpr std::string_view kOwnedKey = "IsBuyWing";
 
     int id = 0;
+    std::string name;
     ResourcePath<Sprite> icon;
     ResourcePath<Template> model;
     int priceAds = 1;

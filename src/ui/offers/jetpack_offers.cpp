@@ -1,0 +1,63 @@
+#include "ui/offers/jetpack_offers.h"
+
+#include "engine/canvas/label.h"
+#include "flow/session/game_manager.h"
+#include "services/adverts.h"
+#include "ui/gui_manager.h"
+
+namespace {
+
+GameManager& Session() { return *Ref(GameManager::Instance()); }
+
+bool IsJetpackEarned() {
+    const GuiManager& gui = GuiManager::Instance();
+    return gui.JetpackCountShow() >= gui.settings.jetpackCountNeedShow;
+}
+
+}  // namespace
+
+void JetpackGUI::ButtonGetIt() {
+    Time::SetScale(1);
+    Session().JetPack(Object(), false);
+}
+
+void JetpackGUI::ButtonGetAB() {
+    Adverts::Rewarded(*this, AnalyticsEventMKTEnum::popup_jetpack_get, [this] {
+        GuiManager& gui = GuiManager::Instance();
+        gui.SetJetpackCountShow(gui.JetpackCountShow() + 1);
+        ShowCount();
+        if (IsJetpackEarned()) ButtonUseIt();
+    });
+}
+
+void JetpackGUI::ButtonUseIt() {
+    Session().ForceJetpack();
+    Object().SetActive(false);
+}
+
+void JetpackGUI::ButtonClose() {
+    Time::SetScale(1);
+    Adverts::InterstitialThen(*this, AnalyticsEventMKTEnum::popup_jetpack_get_no_thank,
+                              [this] { Object().SetActive(false); });
+}
+
+void JetpackGUI::OnEnable() {
+    Time::SetScale(0);
+    if (!settings.btnGetIt || !settings.btnUseNow) return;
+    settings.btnUseNow->SetActive(IsJetpackEarned());
+    settings.btnGetIt->SetActive(!IsJetpackEarned());
+    ShowCount();
+}
+
+void JetpackGUI::ShowCount() const {
+    const GuiManager& gui = GuiManager::Instance();
+    if (!settings.txtAds) return;
+    settings.txtAds->SetText(fmt::format("{}/{}", gui.JetpackCountShow(), gui.settings.jetpackCountNeedShow));
+}
+
+void JetpackWalkGUI::ButtonGetIt() {
+    Adverts::Rewarded(*this, AnalyticsEventMKTEnum::btn_booster_jetpack_walk, [this] {
+        Object().SetActive(false);
+        Session().GrantJetpackAfterRewardedAd();
+    });
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// While its screen is open the play session stands still: no play time, no countdowns.
+class PlayPauser : public Component {
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
