@@ -8,9 +8,15 @@ namespace Grants {
 void Currency(CollectInMapType type, float amount) {
     if (!(amount > 0)) return;
     switch (type) {
-        case CollectInMapType::Coin: Pref::AddGameCoin(amount); break;
-        case CollectInMapType::Diamond: Pref::AddGameDiamond(FloorToInt(amount)); break;
-        case CollectInMapType::Cup: Pref::AddEvoCupCount(FloorToInt(amount)); break;
+        case CollectInMapType::Coin:
+            Pref::AddGameCoin(amount);
+            break;
+        case CollectInMapType::Diamond:
+            Pref::AddGameDiamond(FloorToInt(amount));
+            break;
+        case CollectInMapType::Cup:
+            Pref::AddEvoCupCount(FloorToInt(amount));
+            break;
     }
     CollectInMapFlyTargets::Show(type, amount);
 }

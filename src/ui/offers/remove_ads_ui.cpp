@@ -9,7 +9,9 @@
 
 namespace {
 
-RemoveAdsPack ActiveTier() { return AdsUtil::Current() ? AdsUtil::Current()->ActiveRemoveAdsPack() : RemoveAdsPack::None; }
+RemoveAdsPack ActiveTier() {
+    return AdsUtil::Current() ? AdsUtil::Current()->ActiveRemoveAdsPack() : RemoveAdsPack::None;
+}
 
 template <class Book>
 void UnlockAll(const Book* catalogue, void (*announce)(int)) {

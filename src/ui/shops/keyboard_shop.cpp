@@ -17,7 +17,8 @@ void ButtonKeyboard::Equip() const {
 }
 
 void ButtonKeyboard::OnClickButtonBuy() {
-    if (!Data()->IsBuy()) Adverts::Rewarded(*this, AnalyticsEventMKTEnum::popup_shop_keyboard, [this] { GrantFromAd(); });
+    if (!Data()->IsBuy())
+        Adverts::Rewarded(*this, AnalyticsEventMKTEnum::popup_shop_keyboard, [this] { GrantFromAd(); });
 }
 
 void ButtonKeyboard::TryOut() const {

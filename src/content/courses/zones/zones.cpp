@@ -62,7 +62,8 @@ SceneObject& Skin(SceneObject& parent, Vec3 at, int id) {
 
 SceneObject& Wing(SceneObject& parent, Vec3 at, int id) {
     SceneObject& zone = parent.AddChild("WingZone", at);
-    const Stand stand = BuildStand(zone, {.title = "Wings", .palette = Kit::kPurple, .showHeight = 0.7f});
+    const Stand stand =
+        BuildStand(zone, {.title = "Wings", .palette = Kit::kPurple, .showHeight = 0.7f, .showScale = 1.25f});
     return Cheering(zone.Add<WingTrigger>(
         {.id = id, .pickRandomFromUnowned = id == kAnyUnowned, .panel = stand.panel, .wingParent = stand.turntable}));
 }

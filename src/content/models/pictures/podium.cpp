@@ -19,7 +19,8 @@ Sprite OnPodium(const std::string& itemPath, float yaw, const Recipe& figure) {
         m.Add(Still(figure), {}, {0, yaw, 0});
         return m.Build();
     };
-    if (!Resources::Has<Sprite>(path)) Resources::Register<Sprite>(path, [build] { return Sprite::Icon(build, kView); });
+    if (!Resources::Has<Sprite>(path))
+        Resources::Register<Sprite>(path, [build] { return Sprite::Icon(build, kView); });
     return Resources::Load<Sprite>(path);
 }
 

@@ -78,8 +78,9 @@ void AddStarterPrizes(SceneObject& stage) {
     SceneObject& rest = Row(stage, Bottom(0, 76, 740, 116), 10);
     using Pack = StarterPackUI;
     const std::pair<const char*, int> amounts[] = {
-        {"icons/coin", Pack::kCoins},          {"icons/diamond", Pack::kDiamonds},   {"icons/cup", Pack::kCups},
-        {"icons/jetpack", Pack::kBoosterUses}, {"icons/shield", Pack::kBoosterUses}, {"icons/double_jump", Pack::kBoosterUses}};
+        {"icons/coin", Pack::kCoins},         {"icons/diamond", Pack::kDiamonds},
+        {"icons/cup", Pack::kCups},           {"icons/jetpack", Pack::kBoosterUses},
+        {"icons/shield", Pack::kBoosterUses}, {"icons/double_jump", Pack::kBoosterUses}};
     for (const auto& [icon, amount] : amounts) AddPrize(rest, icon, fmt::format("x{}", amount), 112, kCellPurple);
 }
 
@@ -141,9 +142,9 @@ OfferParts AddJetpackPopup(MapScreens& screens, std::string name, std::string_vi
 }
 
 SceneObject& AddFallOffer(MapScreens& screens, bool counting) {
-    const OfferParts popup =
-        counting ? AddJetpackPopup(screens, "JetpackCount", "Earn it once, and fly all over this map!")
-                 : AddJetpackPopup(screens, "Jetpack", "Falling? Fly back up!");
+    const OfferParts popup = counting
+                                 ? AddJetpackPopup(screens, "JetpackCount", "Earn it once, and fly all over this map!")
+                                 : AddJetpackPopup(screens, "Jetpack", "Falling? Fly back up!");
     Button& close = TextButton(popup.buttons, "Close", "No thanks", kOfferButton, kBlue);
     Button& get = AdvertButton(popup.buttons, "Get", "Fly", kOfferButton);
     Button& use = TextButton(popup.buttons, "Use", "Use now", kOfferButton);

@@ -28,6 +28,8 @@ std::vector<Image::Settings> PlatesByPrice(Image& plate) {
 template <class Cell>
 void BuildOutfitCell(SceneObject& object, Vec2 size) {
     const CellParts parts = MakeCell(object, kCellBlue, size);
+    // Icons are square, so the flat shapes in a wide cell need a box taller than the cell.
+    if (size.x > kCellSize.x) parts.picture.Object().Require<UiRect>().Place(Center(0, 14, 156, 156));
     Label& name = Pill(parts.footer, "", "", Fill(), kInk).text;
 
     // Each state's pill lies over the name.
@@ -86,7 +88,7 @@ void BuildOutfitPage(SceneObject& page, Vec2 cellSize, Sprite (*portray)(const t
 void BuildKeyboardCell(SceneObject& object) {
     const CellParts parts = MakeCell(object, kCellBlue, kKeyboardCell);
     parts.button.settings.silent = true;
-    parts.picture.Object().Require<UiRect>().Place(Fill(20, 44, 20, 66));
+    parts.picture.Object().Require<UiRect>().Place(Center(0, 10, 136, 136));
     constexpr Placement kFooter = Bottom(0, 40, 180, 56);
     Pill(object, "", "Tap to use", Bottom(0, 40, 150, 34), kInk);
     SceneObject& worn = Pill(object, "icons/tick", "Equipped", Bottom(0, 40, 170, 38), 0x2FAE35).root;
@@ -116,8 +118,8 @@ void Keyboards(SceneObject& page, GuiManager& gui) {
 
     // The VIP section is the last place on the shelf.
     const Vec2 step = kKeyboardCell + kCellSpacing;
-    Button& lock =
-        PlateButton(shelf, "Vip", Top(step.x, 14 + step.y + kKeyboardCell.y / 2, kKeyboardCell.x, kKeyboardCell.y), kPurple, 20);
+    Button& lock = PlateButton(
+        shelf, "Vip", Top(step.x, 14 + step.y + kKeyboardCell.y / 2, kKeyboardCell.x, kKeyboardCell.y), kPurple, 20);
     Text(lock.Object(), "VIP keyboard", Top(0, 28, 280, 36), {.size = 28});
     Glyph(lock.Object(), "icons/lock", Center(0, 10, 96, 96), kInk, kLemon);
     Pill(lock.Object(), "", "Open in the fan club", Bottom(0, 40, 250, 34), kInk);

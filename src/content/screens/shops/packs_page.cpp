@@ -37,7 +37,7 @@ Button& AddBundle(SceneObject& row, std::string name, std::string_view title, st
     Sticker(card, icon, Top(-24, 88, 84, 84));
     Text(card, fmt::format("x{}", ShopItemUI::kDiamondBoosterStack), Top(50, 96, 70, 44), {.size = 38});
     return IconTextButton(card, "Buy", "icons/diamond", std::to_string(ShopItemUI::kDiamondBoosterPrice),
-                          Bottom(0, 44, 170, 58), kBlue);
+                          Bottom(0, 44, 170, 58), kPurple);
 }
 
 }  // namespace
@@ -58,7 +58,8 @@ void Packs(SceneObject& page, GuiManager& gui) {
         .clicked.Connect(packs, &ShopItemUI::ApplyPackEternal);
 
     SceneObject& bottom = Row(shelf, Top(0, 370, 1000, 208), 12);
-    AddBundle(bottom, "Carpet", "Carpet jetpack", "icons/jetpack").clicked.Connect(packs, &ShopItemUI::BuyDiamondCarpet);
+    AddBundle(bottom, "Carpet", "Carpet jetpack", "icons/jetpack")
+        .clicked.Connect(packs, &ShopItemUI::BuyDiamondCarpet);
     AddBundle(bottom, "Shield", "Shield", "icons/shield").clicked.Connect(packs, &ShopItemUI::BuyDiamondShield);
     AddBundle(bottom, "JumpPower", "Jump Power", "icons/double_jump")
         .clicked.Connect(packs, &ShopItemUI::BuyDiamondJumpPower);
