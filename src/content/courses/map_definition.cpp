@@ -7,6 +7,7 @@
 std::span<const MapDefinition> AllMaps() {
     static const MapDefinition kMaps[] = {
         Maps::Obby(),
+        Maps::ChocoCandy(),
     };
     return kMaps;
 }

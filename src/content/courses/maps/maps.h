@@ -5,5 +5,6 @@
 namespace Maps {
 
 MapDefinition Obby();
+MapDefinition ChocoCandy();
 
 }  // namespace Maps
