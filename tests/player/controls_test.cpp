@@ -118,11 +118,12 @@ TEST_F(ControlsTest, RunningLooksEvenAtAnyFrameRate) {
     }
 }
 
-TEST_F(ControlsTest, TheCameraStaysOutOfWallsAndAboveTheFloor) {
+TEST_F(ControlsTest, TheCameraStaysOutOfWallsAndAboveTheFloorWithThePlayerInView) {
     Start();
     AddSolid({0, 10, -3}, {40, 20, 2});
     game->Frame();
     EXPECT_GT(Lens().Position().z, -2);
+    EXPECT_GT(Camera::Main()->WorldToViewport(Position() + kUp * 1.3f).y, 0.2f);
     game->Touch(0, Finger::Down, {100, 400});
     game->Touch(0, Finger::Move, {820, 0});
     game->Wait(1);

@@ -8,6 +8,7 @@
 #include "flow/session/game_manager.h"
 #include "player/player_controller.h"
 #include "player/player_input_manager.h"
+#include "playtest/spire_pilot.h"
 
 namespace {
 
@@ -32,7 +33,10 @@ std::optional<std::size_t> RejoinAt(std::span<const RoutePoint> points, Vec3 pos
 
 }  // namespace
 
-std::unique_ptr<Pilot> Pilot::For(GameDriver& game) { return std::make_unique<Pilot>(game); }
+std::unique_ptr<Pilot> Pilot::For(GameDriver& game) {
+    if (SessionInfo::IsInMode(GamePlayRoomMode::JumpEvolution)) return std::make_unique<SpirePilot>(game);
+    return std::make_unique<Pilot>(game);
+}
 
 Pilot::Pilot(GameDriver& game) : _game(game), _route(Scenes::FindFirst<CourseRoute>()) {
     if (!_route || !GameManager::Instance()) throw DriverError("there is no course here");

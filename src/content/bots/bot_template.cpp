@@ -2,6 +2,7 @@
 
 #include "bots/ai_bot_movement.h"
 #include "bots/ai_hit_box.h"
+#include "bots/fade_in_front_of_player.h"
 #include "content/bots/course_mesh.h"
 #include "content/models/effects.h"
 #include "data/data_manager.h"
@@ -88,6 +89,7 @@ void BuildBot(SceneObject& bot, bool asPets) {
     } else {
         settings.models = AddBodies(*settings.modelParent, *data.Model());
     }
+    bot.Add<FadeInFrontOfPlayer>({.nameTag = settings.txtName->Object()});
     bot.Add<AIBotMovement>(std::move(settings));
 }
 

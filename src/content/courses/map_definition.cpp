@@ -8,11 +8,13 @@ std::span<const MapDefinition> AllMaps() {
     static const MapDefinition kMaps[] = {
         Maps::Obby(),
         Maps::ChocoCandy(),
+        Maps::JumpEvolution(),
     };
     return kMaps;
 }
 
 BuiltCourse BuildCourse(Scene& scene, const MapDefinition& map) {
+    if (map.layOut) return map.layOut(scene.Add("Course"));
     Course course(scene.Add("Course"), map.theme());
     map.build(course);
     return course.Complete();

@@ -32,6 +32,8 @@ struct MapDefinition {
     void (*build)(Course& course) = nullptr;
     /// Optional: adds what only this map's mode needs, once the course, session, player and screens are all there.
     void (*extras)(Scene& scene, const BuiltCourse& course) = nullptr;
+    /// For a map that is not a line of stages: fills the course's root in place of `theme` and `build`.
+    BuiltCourse (*layOut)(SceneObject& root) = nullptr;
 };
 
 std::span<const MapDefinition> AllMaps();

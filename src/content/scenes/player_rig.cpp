@@ -126,7 +126,7 @@ void AddCameras(Scene& scene, PlayerController& player) {
 
     SceneObject& follow = scene.Add("FollowCamera");
     auto& lens = follow.Add<FollowCamera>(
-        {.target = target, .offset = {0, 1.2f, 0}, .distance = kCameraDistance, .obstacles = kFooting});
+        {.target = target, .offset = {0, 1.55f, 0}, .distance = kCameraDistance, .obstacles = kFooting});
     scene.Add("CameraSettings").Add<CameraSettings>({.virtualCamera = lens});
 
     player.settings.mainCamera = main;

@@ -13,6 +13,7 @@
 #include "player/controls/ui_variable_joystick.h"
 #include "player/controls/ui_virtual_look.h"
 #include "player/controls/ui_virual_buton_jetpack.h"
+#include "player/player_controller.h"
 
 namespace Screens {
 
@@ -32,18 +33,25 @@ struct Board {
     UICanvasControllerInput& output;
     ControlMixer& mixer;
     KeyActions& keys;
+
+    /// A callback that passes a control's value to the mixer.
+    template <class Value>
+    std::function<void(Value)> Feed(void (ControlMixer::*input)(Source, Value), Source source) const {
+        return [&to = mixer, input, source](Value value) { (to.*input)(source, value); };
+    }
 };
 
-struct Hint {
-    ControlHint& hint;
-    SceneObject& bubble;
-};
+using Player = Test::PlayerController;
 
-Hint AddHint(SceneObject& parent, std::string name, std::string_view text, const Placement& place) {
-    SceneObject& holder = Group(parent, std::move(name), place);
-    SceneObject& bubble = Pill(holder, "", text, Fill()).root;
+/// Gives the bubble.
+SceneObject& AddHint(SceneObject& parent, std::string name, std::string_view text, const Placement& place,
+                     bool (*isInUse)(const Player&)) {
+    SceneObject& hint = Group(parent, std::move(name), place);
+    SceneObject& view = Group(hint, "View");
+    hint.Add<ControlHint>({.isInUse = isInUse, .view = view});
+    SceneObject& bubble = Pill(view, "", text, Fill()).root;
     Bob(bubble, 4);
-    return {holder.Add<ControlHint>(), bubble};
+    return bubble;
 }
 
 SceneObject& AddControlButton(SceneObject& parent, std::string name, const Placement& place, const Palette& palette) {
@@ -53,15 +61,12 @@ SceneObject& AddControlButton(SceneObject& parent, std::string name, const Place
 }
 
 UIVirtualLook& AddLookArea(const Board& board, SceneObject& lookScreen) {
-    const auto [hint, bubble] = AddHint(board.screen, "LookHint", "Drag to look around", Right(330, 20, 250, 40));
+    SceneObject& hint = AddHint(board.screen, "LookHint", "Drag to look around", Right(290, -50, 240, 38),
+                                [](const Player& player) { return player.PlayerInput().look != Vec2(0); });
     SceneObject& area = Group(lookScreen, "Look");
     area.Add<Image>({.pointerTarget = true});
-    auto& look =
-        area.Add<UIVirtualLook>({.speedX = kLookDegreesPerPixel, .speedY = kLookDegreesPerPixel, .tutorial = bubble});
-    look.touchZoneOutputEvent.Connect(board.mixer, [&mixer = board.mixer, used = Ref(hint)](Vec2 degrees) {
-        if (degrees != Vec2(0)) used->MarkUsed();
-        mixer.Look(degrees);
-    });
+    auto& look = area.Add<UIVirtualLook>({.speedX = kLookDegreesPerPixel, .speedY = kLookDegreesPerPixel, .tutorial = hint});
+    look.touchZoneOutputEvent.Connect(board.mixer, &ControlMixer::Look);
     return look;
 }
 
@@ -80,16 +85,12 @@ void AddStick(const Board& board) {
     Image& knob = Plate(base.Object(), "_Knob", Center(0, 0, 82, 86), kPearl, kRound);
     area.Add<Joystick>({.base = base.Object().Get<UiRect>(), .knob = knob.Object().Get<UiRect>(), .floating = true});
 
-    const auto [hint, bubble] = AddHint(board.screen, "MoveHint", "W A S D to move", BottomLeft(156, 256, 210, 40));
-    const auto from = [&mixer = board.mixer, used = Ref(hint)](Source source) {
-        return [&mixer, used, source](Vec2 direction) {
-            if (direction != Vec2(0)) used->MarkUsed();
-            mixer.Move(source, direction);
-        };
-    };
-    area.Add<UIVariableJoystick>({.tutotial = bubble}).touchZoneOutputEvent.Connect(board.mixer, from(Source::Touch));
+    SceneObject& hint = AddHint(board.screen, "MoveHint", "W A S D to move", BottomLeft(156, 256, 210, 38),
+                                [](const Player& player) { return player.PlayerInput().move != Vec2(0); });
+    auto& stick = area.Add<UIVariableJoystick>({.tutotial = hint});
+    stick.touchZoneOutputEvent.Connect(board.mixer, board.Feed(&ControlMixer::Move, Source::Touch));
     board.keys.BindVector({.up = {"W", "Up"}, .down = {"S", "Down"}, .left = {"A", "Left"}, .right = {"D", "Right"}},
-                          from(Source::Keys));
+                          board.Feed(&ControlMixer::Move, Source::Keys));
 }
 
 SceneObject& AddJump(const Board& board, GamePlayRoomMode mode) {
@@ -97,57 +98,48 @@ SceneObject& AddJump(const Board& board, GamePlayRoomMode mode) {
     SceneObject& button = AddControlButton(group, "Jump", BottomRight(118, 116, 148, 156), kGreen);
     Glyph(button, "icons/up", Center(0, 18, 78, 78), kGreen.ink);
     Text(button, "JUMP", Center(0, -36, 100, 30), {.size = 22, .ink = kGreen.ink});
+    AddHint(group, "JumpHint", "Space to jump", BottomRight(118, 220, 190, 38),
+            [](const Player& player) { return player.VerticalVelocity() > 0; });
 
-    Ref<ButtonActionCooldownDisplay> airJumps;
+    std::function<void(bool)> onTouch = board.Feed(&ControlMixer::Jump, Source::Touch);
+    std::function<void(bool)> onKey = board.Feed(&ControlMixer::Jump, Source::Keys);
     if (mode == GamePlayRoomMode::JumpEvolution) {
-        airJumps =
-            button.Add<ButtonActionCooldownDisplay>({.cooldownFill = RadialCover(button), .canvasInput = board.output});
+        auto& airJumps = button.Add<ButtonActionCooldownDisplay>({.cooldownFill = RadialCover(button), .canvasInput = board.output});
+        // On the press: waiting for the click would make every jump late.
+        onTouch = onKey = airJumps.Bind([&airJumps](bool pressed) {
+            if (pressed) airJumps.OnClick();
+        });
     }
-    ControlHint& hint = AddHint(group, "JumpHint", "Space to jump", BottomRight(118, 220, 190, 40)).hint;
-    const auto from = [&mixer = board.mixer, used = Ref(hint), airJumps](Source source) {
-        return [&mixer, used, airJumps, source](bool pressed) {
-            if (pressed) used->MarkUsed();
-            if (!airJumps) return mixer.Jump(source, pressed);
-            if (pressed) airJumps->OnClick();
-        };
-    };
-    button.Add<UIVirtualButtonBool>().buttonStateOutputEvent.Connect(board.mixer, from(Source::Touch));
-    board.keys.BindButton({"Space"}, from(Source::Keys));
+    button.Add<UIVirtualButtonBool>().buttonStateOutputEvent.Connect(board.mixer, onTouch);
+    board.keys.BindButton({"Space"}, onKey);
     return group;
 }
 
 void AddSprint(const Board& board) {
     SceneObject& button = AddControlButton(board.screen, "Sprint", BottomRight(259, 77, 78, 82), kYellow);
     Glyph(button, "icons/bolt", Center(0, 3, 50, 50), kYellow.ink);
-    auto& sprint = button.Add<BtnHighSpeed>({.imgCoolDown = RadialCover(button), .speedCoolDown = 1 / kSprintSeconds});
+    AddHint(board.screen, "SprintHint", "Shift to sprint", BottomRight(402, 77, 190, 38),
+            [](const Player& player) { return player.PlayerInput().highSpeed; });
 
-    ControlHint& hint = AddHint(board.screen, "SprintHint", "Shift to sprint", BottomRight(402, 77, 190, 40)).hint;
-    sprint.buttonStateOutputEvent.Connect(board.mixer, [&mixer = board.mixer, used = Ref(hint)](bool sprinting) {
-        if (sprinting) used->MarkUsed();
-        mixer.Sprint(sprinting);
-    });
+    auto& sprint = button.Add<BtnHighSpeed>({.imgCoolDown = RadialCover(button), .speedCoolDown = 1 / kSprintSeconds});
+    sprint.buttonStateOutputEvent.Connect(board.mixer, &ControlMixer::Sprint);
     board.keys.BindButton({"Left Shift"}, sprint.Bind([&sprint](bool held) { sprint.SetKeyHeld(held); }));
 }
 
 SceneObject& AddJetpack(const Board& board) {
     using Type = UIVirualButonJetpack::JetpackType;
     SceneObject& group = Group(board.screen, "Jetpack").SetActive(false);
-    ControlHint& hint = AddHint(group, "JetpackHint", "Space up, C down", BottomRight(300, 196, 220, 40)).hint;
-    const auto from = [&mixer = board.mixer, used = Ref(hint)](Source source) {
-        return [&mixer, used, source](int direction) {
-            if (direction != 0 && used->IsActiveAndEnabled()) used->MarkUsed();
-            mixer.Jetpack(source, direction);
-        };
-    };
+    AddHint(group, "JetpackHint", "Space up, C down", BottomRight(300, 176, 220, 38),
+            [](const Player& player) { return player.PlayerInput().jetpack != 0; });
     const auto add = [&](std::string name, std::string_view glyph, Type type, float height) {
         SceneObject& button = AddControlButton(group, std::move(name), BottomRight(118, height, 108, 112), kBlue);
         Glyph(button, glyph, Center(0, 3, 62, 62), kBlue.ink);
-        button.Add<UIVirualButonJetpack>({.jetpackType = type})
-            .buttonOutputEvent.Connect(board.mixer, from(Source::Touch));
+        auto& control = button.Add<UIVirualButonJetpack>({.jetpackType = type});
+        control.buttonOutputEvent.Connect(board.mixer, board.Feed(&ControlMixer::Jetpack, Source::Touch));
     };
     add("Up", "icons/up", Type::Up, 196);
     add("Down", "icons/down", Type::Down, 76);
-    board.keys.BindAxis({"C"}, {"Space"}, from(Source::Keys));
+    board.keys.BindAxis({"C"}, {"Space"}, board.Feed(&ControlMixer::Jetpack, Source::Keys));
     return group;
 }
 

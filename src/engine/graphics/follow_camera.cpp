@@ -9,7 +9,9 @@
 namespace {
 
 constexpr float kTeleportMetres = 5;
-constexpr float kMaxLagMetres = 1.2f;
+constexpr float kMaxLagRising = 1.2f;
+/// Less, since a falling player needs to see what is below.
+constexpr float kMaxLagFalling = 0.5f;
 
 }  // namespace
 
@@ -32,8 +34,8 @@ void FollowCamera::OnDisable() { std::erase(RunState<FollowCameraSystem>().enabl
 
 void FollowCamera::Follow() {
     if (settings.target) {
-        const Vec3 feet = settings.target->DrawPosition();
-        const Vec3 anchor = feet + settings.offset;
+        const Vec3 target = settings.target->DrawPosition();
+        const Vec3 anchor = target + settings.offset;
         const Quat rotation = settings.target->Rotation() * Euler(settings.tilt, 0, 0);
         const bool snap = !_settled || glm::distance(anchor, _lastAnchor) > kTeleportMetres;
         const float delta = Time::UnscaledDelta();
@@ -45,22 +47,20 @@ void FollowCamera::Follow() {
             _heightSpeed = 0;
         } else {
             _height = SmoothDamp(_height, anchor.y, _heightSpeed, settings.verticalLagTime, delta);
-            _height = std::clamp(_height, anchor.y - kMaxLagMetres, anchor.y + kMaxLagMetres);
+            _height = std::clamp(_height, anchor.y - kMaxLagRising, anchor.y + kMaxLagFalling);
         }
 
-        // The target stands in free space, but the point looked at may lie in a low ceiling or, lagging, in a floor.
-        const Vec3 toPivot = Vec3(anchor.x, _height, anchor.z) - feet;
-        const Vec3 pivot = feet + Normalized(toPivot) * FreeDistance(feet, Normalized(toPivot), glm::length(toPivot));
-
-        const Vec3 back = rotation * -kForward;
-        const float room = FreeDistance(pivot, back, settings.distance);
-        if (snap || room <= _distance) {
-            _distance = room;
-            _distanceSpeed = 0;
+        // Pulling in along the line of sight to the target keeps the target at its place in the picture.
+        const Vec3 reach = Vec3(anchor.x, _height, anchor.z) - rotation * kForward * settings.distance - target;
+        const float length = glm::length(reach);
+        const float room = length > 0 ? FreeDistance(target, reach / length, length) / length : 1;
+        if (snap || room <= _share) {
+            _share = room;
+            _shareSpeed = 0;
         } else {
-            _distance = std::min(room, SmoothDamp(_distance, room, _distanceSpeed, settings.easeOutTime, delta));
+            _share = std::min(room, SmoothDamp(_share, room, _shareSpeed, settings.easeOutTime, delta));
         }
-        Object().SetPosition(pivot + back * _distance).SetRotation(rotation);
+        Object().SetPosition(target + reach * _share).SetRotation(rotation);
     }
 
     if (Camera* camera = Camera::Main()) {

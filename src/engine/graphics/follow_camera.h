@@ -35,6 +35,6 @@ private:
     Vec3 _lastAnchor{0};
     float _height = 0;
     float _heightSpeed = 0;
-    float _distance = 0;
-    float _distanceSpeed = 0;
+    float _share = 1;  ///< Of the way from the target to where the lens would be with nothing in between.
+    float _shareSpeed = 0;
 };

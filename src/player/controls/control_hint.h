@@ -1,18 +1,21 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/storage/preferences.h"
 
-/// Explains one control to a new player, and goes for good once that control has been used.
+namespace Test {
+class PlayerController;
+}
+
+/// Explains one control in the first map that the player ever enters, until that control has been used. Its object's
+/// name tells it from the others in the save.
 class ControlHint final : public Component {
 public:
-    void MarkUsed() {
-        if (!Object().IsActive()) return;
-        Preferences::SetInt(Key(), 1);
-        Object().SetActive(false);
-    }
+    struct Settings {
+        bool (*isInUse)(const Test::PlayerController& player) = nullptr;
+        Ref<SceneObject> view;  ///< Hidden while the game stands still.
+    } settings;
 
 private:
-    PreferenceKey Key() const { return {"ControlUsed", Object().Name()}; }
-    void OnCreate() override { Object().SetActive(Preferences::GetInt(Key()) != 1); }
+    void OnFirstFrame() override;
+    void OnFrame() override;
 };

@@ -6,7 +6,9 @@
 #include "content/sounds/sounds.h"
 #include "course/decor/rotate_auto.h"
 #include "engine/audio/audio_source.h"
+#include "engine/graphics/model/model_renderer.h"
 #include "engine/graphics/paint/world_text.h"
+#include "engine/physics/collider.h"
 #include "flow/triggers/box_event_trigger.h"
 
 namespace {
@@ -37,11 +39,18 @@ BoxEventTrigger& FinishGate::Build(StageBuilder& stage) const {
     const Vec3 line = deck.Along(5);
     stage.WalkTo(line + kForward);
 
-    SceneObject& gate = stage.AddModel("Gate", line, GateModel());
-    gate.AddChild("Title", {0, kGateHeight, -0.4f}).Add<WorldText>({.text = "FINISH", .size = 1});
-    stage.AddModel("Cup", deck.Along(9) + kUp * 1.5f, Models::Cup()).SetLocalScale(1.7f).Add<RotateAuto>({kUp, 60});
+    return AddFinishGate(stage.Root().AddChild("Gate", line));
+}
 
-    SceneObject& box = stage.AddTrigger("Finish", line + kUp * 4.0f + kForward * 3.0f, Shape::Box({kDeck.x, 8, 6}));
+BoxEventTrigger& AddFinishGate(SceneObject& gate) {
+    gate.Add<ModelRenderer>(GateModel());
+    gate.AddChild("Title", {0, kGateHeight, -0.4f}).Add<WorldText>({.text = "FINISH", .size = 1});
+    SceneObject& cup = gate.AddChild("Cup", {0, 1.5f, 4}).SetLocalScale(1.7f);
+    cup.Add<ModelRenderer>(Models::Cup());
+    cup.Add<RotateAuto>({kUp, 60});
+
+    SceneObject& box = gate.AddChild("Finish", {0, 4, 3});
+    box.Add<Collider>(Shape::Box({kDeck.x, 8, 6}), Solidity::Trigger);
     auto& trigger = box.Add<BoxEventTrigger>();
     trigger.event.Connect(Effects::Confetti(gate.AddChild("Confetti", kUp * 3.0f)), &ParticleEffect::Play);
     trigger.event.Connect(box.Add<AudioSource>({.clip = Sounds::Clip(Sounds::kFinish)}), &AudioSource::Play);

@@ -9,3 +9,6 @@ struct FinishGate {
     /// Gives the trigger in the gate.
     BoxEventTrigger& Build(StageBuilder& stage) const;
 };
+
+/// Makes that object the gate alone, to be passed along its forward axis, and gives its trigger.
+BoxEventTrigger& AddFinishGate(SceneObject& gate);

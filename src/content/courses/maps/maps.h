@@ -6,5 +6,6 @@ namespace Maps {
 
 MapDefinition Obby();
 MapDefinition ChocoCandy();
+MapDefinition JumpEvolution();
 
 }  // namespace Maps
