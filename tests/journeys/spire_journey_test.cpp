@@ -30,13 +30,15 @@ protected:
     /// Makes every jump of a flight at the top of the one before, and gives the height reached.
     float FlyAsHighAsPossible() {
         float highest = 0;
+        bool inView = true;
         do {
             if (Player().VerticalVelocity() <= 0) game->Tap("Jump");
             game->Frame();
             highest = std::max(highest, Position().y);
             const Vec3 seen = Camera::Main()->WorldToViewport(Player().settings.cameraTarget->DrawPosition());
-            EXPECT_TRUE(seen.z > 0 && seen.y > 0 && seen.y < 1) << "out of view at " << Position().y;
-        } while (!(Player().IsGrounded() && Player().VerticalVelocity() <= 0) && !HasFailure());
+            inView = inView && seen.z > 0 && seen.y > 0 && seen.y < 1;
+        } while (!(Player().IsGrounded() && Player().VerticalVelocity() <= 0));
+        EXPECT_TRUE(inView);
         return highest;
     }
 };
@@ -49,14 +51,16 @@ TEST_F(SpireJourney, AThriftyPlayerKeepsThePaceAndKeepsItAllOverARestart) {
     const auto& [shoes, evolves] = pilot.Times();
     const float summit = GameManager::Instance()->TimePlayGame();
     ASSERT_EQ(evolves.size(), 5u);
-    fmt::print("shoes at {:.0f} s, evolves at {:.0f} s, summit at {:.0f} s\n", fmt::join(shoes, ", "), fmt::join(evolves, ", "), summit);
+    fmt::print("shoes at {:.0f} s, evolves at {:.0f} s, summit at {:.0f} s\n", fmt::join(shoes, ", "),
+               fmt::join(evolves, ", "), summit);
     EXPECT_LT(shoes.at(0), 2 * kMinute);
     EXPECT_LT(evolves[0], 5 * kMinute);
     EXPECT_NEAR(summit, 28 * kMinute, 6 * kMinute);
 
     const auto owned = [] {
         return std::tuple(Player().JumpPower(), Player().JumpCount(), Pref::IDModel_JumpEvoLegs(),
-                          DataManager::Instance().OwnedPets().Count(), JumpEvolutionFirstTimeTutorial::Instance()->Stage());
+                          DataManager::Instance().OwnedPets().Count(),
+                          JumpEvolutionFirstTimeTutorial::Instance()->Stage());
     };
     const auto before = owned();
     EXPECT_EQ(std::get<3>(before), 1);

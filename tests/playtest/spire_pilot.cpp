@@ -195,7 +195,8 @@ void SpirePilot::ReturnToHub() {
     if (Position().y < 1) return;
     const Vec3 outward = Normalized(Flat(Position() - Spire::kAxis));
     for (const Vec3 offTheEdge = Position() + outward * 30.0f; Position().y > 1; Frame()) {
-        Steer(Player().IsGrounded() ? offTheEdge : Position() + outward * (Player().VerticalVelocity() > -5 ? 1.0f : 0.0f));
+        Steer(Player().IsGrounded() ? offTheEdge
+                                    : Position() + outward * (Player().VerticalVelocity() > -5 ? 1.0f : 0.0f));
     }
     // Round the outside of the low islands.
     const float bearing = Repeat(180 - YawOf(Position() - Spire::kAxis), 360);

@@ -65,7 +65,8 @@ UIVirtualLook& AddLookArea(const Board& board, SceneObject& lookScreen) {
                                 [](const Player& player) { return player.PlayerInput().look != Vec2(0); });
     SceneObject& area = Group(lookScreen, "Look");
     area.Add<Image>({.pointerTarget = true});
-    auto& look = area.Add<UIVirtualLook>({.speedX = kLookDegreesPerPixel, .speedY = kLookDegreesPerPixel, .tutorial = hint});
+    auto& look =
+        area.Add<UIVirtualLook>({.speedX = kLookDegreesPerPixel, .speedY = kLookDegreesPerPixel, .tutorial = hint});
     look.touchZoneOutputEvent.Connect(board.mixer, &ControlMixer::Look);
     return look;
 }
@@ -104,7 +105,8 @@ SceneObject& AddJump(const Board& board, GamePlayRoomMode mode) {
     std::function<void(bool)> onTouch = board.Feed(&ControlMixer::Jump, Source::Touch);
     std::function<void(bool)> onKey = board.Feed(&ControlMixer::Jump, Source::Keys);
     if (mode == GamePlayRoomMode::JumpEvolution) {
-        auto& airJumps = button.Add<ButtonActionCooldownDisplay>({.cooldownFill = RadialCover(button), .canvasInput = board.output});
+        auto& airJumps =
+            button.Add<ButtonActionCooldownDisplay>({.cooldownFill = RadialCover(button), .canvasInput = board.output});
         // On the press: waiting for the click would make every jump late.
         onTouch = onKey = airJumps.Bind([&airJumps](bool pressed) {
             if (pressed) airJumps.OnClick();

@@ -90,5 +90,8 @@ void RaiseCamera(Scene& scene, const BuiltCourse& /*course*/) {
 }  // namespace
 
 MapDefinition Maps::JumpEvolution() {
-    return {.scene = SceneType::JumpEvolution, .mode = GamePlayRoomMode::JumpEvolution, .extras = RaiseCamera, .layOut = LayOut};
+    return {.scene = SceneType::JumpEvolution,
+            .mode = GamePlayRoomMode::JumpEvolution,
+            .extras = RaiseCamera,
+            .layOut = LayOut};
 }

@@ -30,7 +30,8 @@ void AddBeanstalk(SceneObject& root) {
     SceneObject& stalk = root.AddChild("Beanstalk", kAxis);
     // In pieces, so that only what is in view is drawn.
     for (float from = 0; from < height; from += kStalkPiece) {
-        Models::Show(stalk.AddChild("Piece"), [&](ModelBuilder& m) { SculptBeanstalk(m, from, from + kStalkPiece, kStalkRadius); });
+        Models::Show(stalk.AddChild("Piece"),
+                     [&](ModelBuilder& m) { SculptBeanstalk(m, from, from + kStalkPiece, kStalkRadius); });
     }
     Models::Show(stalk.AddChild("Ends"), [&](ModelBuilder& m) {
         m.Ellipsoid({}, {5, 1.1f, 5}, 0x45C463);
@@ -42,7 +43,9 @@ void AddBeanstalk(SceneObject& root) {
 /// Plants stand on the rim, off the line on which the island is crossed.
 void Decorate(ModelBuilder& m, const Island& island, RandomGenerator& random) {
     const Climate& climate = ClimateOf(island.tier);
-    const auto onRim = [&](float degrees, float inset) { return Euler(0, degrees, 0) * island.Outward() * (island.radius - inset); };
+    const auto onRim = [&](float degrees, float inset) {
+        return Euler(0, degrees, 0) * island.Outward() * (island.radius - inset);
+    };
     for (const float degrees : {-24.0f, 30.0f, 150.0f, 205.0f}) {
         SculptFlower(m, onRim(degrees + random.Range(-8.0f, 8.0f), 0.4f), climate.accent);
     }
@@ -56,7 +59,8 @@ void AddIsland(SceneObject& root, const Island& island, RandomGenerator& random)
     SceneObject& object = root.AddChild("Island", island.top).SetLayer(Layers::kGround);
     for (const Stratum& layer : kStrata) {
         const float depth = island.radius * (layer.top + layer.thickness / 2);
-        object.Add<Collider>(Shape::Cylinder(island.radius * layer.radius, island.radius * layer.thickness, kUp * -depth));
+        object.Add<Collider>(
+            Shape::Cylinder(island.radius * layer.radius, island.radius * layer.thickness, kUp * -depth));
     }
     Models::Show(object, [&](ModelBuilder& m) {
         SculptIsland(m, island.radius, ClimateOf(island.tier));

@@ -48,8 +48,8 @@ void SculptIsland(ModelBuilder& m, float radius, const Climate& climate) {
         shade += 0.12f;
     }
     const auto flat = m.NoShadow();
-    m.Cylinder(kUp * -0.025f, radius * 0.86f, 0.1f, {Mix(climate.turf, climate.lawn, 0.6f), Pattern::Checker, climate.lawn, 0.7f},
-               0.03f);
+    m.Cylinder(kUp * -0.025f, radius * 0.86f, 0.1f,
+               {Mix(climate.turf, climate.lawn, 0.6f), Pattern::Checker, climate.lawn, 0.7f}, 0.03f);
 }
 
 void SculptPlant(ModelBuilder& m, int tier, RandomGenerator& random) {
@@ -76,7 +76,8 @@ void SculptVine(ModelBuilder& m, float length, const Climate& climate) {
     float side = 1;
     for (float depth = length - 0.6f; depth > 0; depth -= kLeafSpacing, side = -side) {
         const auto leaf = m.At(kUp * -depth, {0, depth * 50, 0});
-        m.Ellipsoid({side * 0.42f, 0, 0}, {0.42f, 0.07f, 0.26f}, side > 0 ? kStalkLight : climate.turf, {0, 0, side * 25});
+        m.Ellipsoid({side * 0.42f, 0, 0}, {0.42f, 0.07f, 0.26f}, side > 0 ? kStalkLight : climate.turf,
+                    {0, 0, side * 25});
     }
     m.Star(kUp * -(length + 0.3f), 0.5f, Material::Glow(kLemon));
 }
@@ -85,8 +86,11 @@ void SculptBeanstalk(ModelBuilder& m, float from, float to, float radius) {
     constexpr float kStep = 1.5f;
     constexpr float kTwistPerMetre = 22;
     m.Cylinder(kUp * (from + to) / 2.0f, radius * 0.8f, to - from, {kStalk, Pattern::Cane, 0x3BB057, 0.12f}, 0);
-    const auto coil = [radius](float height) { return Euler(0, height * kTwistPerMetre, 0) * kForward * radius * 0.8f + kUp * height; };
-    for (float height = from; height < to; height += kStep) m.Rod(coil(height), coil(height + kStep), radius * 0.3f, kStalkLight);
+    const auto coil = [radius](float height) {
+        return Euler(0, height * kTwistPerMetre, 0) * kForward * radius * 0.8f + kUp * height;
+    };
+    for (float height = from; height < to; height += kStep)
+        m.Rod(coil(height), coil(height + kStep), radius * 0.3f, kStalkLight);
 
     // Successive leaves turn by the golden angle, so that none shades the one below.
     for (float height = from + 3; height < to; height += 4) {

@@ -17,13 +17,14 @@ struct Tier {
     int cups;
 };
 
-// With the heights of jump_tiers.json, a flight of 1 to 6 jumps at full power rises 4, 9.5, 17.5, 28.5, 43.5 and 62.5 m.
+// With the heights of jump_tiers.json, a flight of 1 to 6 jumps at full power rises 4, 9.5, 17.5, 28.5, 43.5 and 62.5
+// m.
 const std::array<Tier, kTiers>& Tiers() {
     static const std::array<Tier, kTiers> kTable{{
         {{1.2f, 1.4f, 1.6f, 2.2f, 2.7f, 2.9f}, 2.5f, 1.1f, 1},
         {{4.8f, 5.4f, 6, 6.8f}, 3.1f, 2.2f, 4},
         {{11, 12, 13}, 3.7f, 2.8f, 12},
-        {{20, 21.5f, 22.5f}, 4.3f, 3.2f, 30},
+        {{20.5f, 21.5f, 22}, 4.3f, 3.2f, 30},
         {{33, 34}, 5, 3.6f, 75},
         {{49, 49}, 5.5f, 4, 0},
     }};
@@ -62,7 +63,8 @@ std::span<const Island> Islands() {
 }
 
 const Island& TerraceOf(int tier) {
-    return *std::ranges::find_if(Islands(), [tier](const Island& island) { return island.isTerrace && island.tier == tier; });
+    return *std::ranges::find_if(Islands(),
+                                 [tier](const Island& island) { return island.isTerrace && island.tier == tier; });
 }
 
 int CupsOf(int tier) { return Tiers().at(tier).cups; }

@@ -43,7 +43,9 @@ void AddWindmill(SceneObject& parent, Vec3 at, Color roof) {
         m.Cylinder({0, 1.5f, 0}, 0.85f, 3, {kCream, Pattern::Bands, Mix(roof, kWhite, 0.4f), 0.7f}, 0.2f);
         m.Cone({0, 3.7f, 0}, 1.15f, 1.5f, roof);
     });
-    Place(mill, {0, 2.9f, -1.2f}, 1, [](ModelBuilder& m) { Props::Blades(m, 1.9f, kWhite, kGold); }).Add<RotateAuto>({kForward, 40});
+    Place(mill, {0, 2.9f, -1.2f}, 1, [](ModelBuilder& m) {
+        Props::Blades(m, 1.9f, kWhite, kGold);
+    }).Add<RotateAuto>({kForward, 40});
 }
 
 void AddMeadow(SceneObject& parent, RandomGenerator& random) {
@@ -62,7 +64,8 @@ void AddMeadow(SceneObject& parent, RandomGenerator& random) {
         const Vec3 at = OnOrbit(i * kGoldenAngle + 60, 6 + i * 0.6f, 0);
         if (glm::length(at) < kHubClearance + 4) continue;
         const Color color = random.Pick(kCandy);
-        Place(parent, at, random.Range(0.7f, 1.1f), [&](ModelBuilder& m) { i % 3 ? SculptFlower(m, {}, color, 2.6f) : Props::Mushroom(m, color); });
+        Place(parent, at, random.Range(0.7f, 1.1f),
+              [&](ModelBuilder& m) { i % 3 ? SculptFlower(m, {}, color, 2.6f) : Props::Mushroom(m, color); });
     }
     Place(parent, {-19, 0, 27}, 1, [](ModelBuilder& m) {
         m.Cylinder({}, 5.6f, 0.1f, kCream, 0.04f);
@@ -79,7 +82,8 @@ void AddHorizon(SceneObject& parent, RandomGenerator& random) {
         const float radius = random.Range(30.0f, 48.0f);
         Place(parent, OnOrbit(i * 360.0f / 22, (i % 2 ? 90.0f : 140.0f) + radius, 0), 1, [&](ModelBuilder& m) {
             const Color green = random.Pick(kHills);
-            m.Ellipsoid({}, {radius, radius * (i % 2 ? 0.28f : 0.5f), radius}, {green, Pattern::Dots, Mix(green, kWhite, 0.25f), 0.09f});
+            m.Ellipsoid({}, {radius, radius * (i % 2 ? 0.28f : 0.5f), radius},
+                        {green, Pattern::Dots, Mix(green, kWhite, 0.25f), 0.09f});
         });
     }
     Place(parent, kAxis + Vec3(-34, -6, 70), 1, [](ModelBuilder& m) { Props::Rainbow(m, 34); });
@@ -107,15 +111,16 @@ void AddSky(SceneObject& parent, RandomGenerator& random) {
         const float bearing = 170 + i * kGoldenAngle;
         const Vec3 at = OnOrbit(bearing, random.Range(48.0f, 92.0f), height);
         SceneObject& floater = Place(parent, at, i % 5 == 2 ? 1.3f : random.Range(1.5f, 2.6f), [&](ModelBuilder& m) {
-            i % 5 == 2 ? Props::HotAirBalloon(m, random.Pick(kCandy)) : SculptSkyIsland(m, TierAt(height), i % 3 == 0, random);
+            i % 5 == 2 ? Props::HotAirBalloon(m, random.Pick(kCandy))
+                       : SculptSkyIsland(m, TierAt(height), i % 3 == 0, random);
         });
         floater.SetLocalRotation(LookRotation(Flat(at - kAxis)));
         floater.Add<FloatSwing>({.amplitude = 0.8f, .frequency = 0.07f, .phaseOffset = i * 1.7f});
 
         const float distance = random.Range(50.0f, 150.0f);
-        Place(parent, OnOrbit(bearing + 70, distance, height + 6), distance * random.Range(0.04f, 0.065f), [](ModelBuilder& m) {
-            Props::Cloud(m);
-        }).SetLocalEuler({0, -bearing - 70, 0});
+        Place(parent, OnOrbit(bearing + 70, distance, height + 6), distance * random.Range(0.04f, 0.065f),
+              [](ModelBuilder& m) { Props::Cloud(m); })
+            .SetLocalEuler({0, -bearing - 70, 0});
     }
 }
 

@@ -39,8 +39,10 @@ SceneObject& AddStair(SceneObject& root, float fromBearing, float fromHeight, co
     };
     Models::Show(stair, [&](ModelBuilder& m) {
         int step = 0;
-        for (float bearing = fromBearing - kDegreesPerStep; bearing < terrace.bearing + kDegreesPerStep; bearing += kDegreesPerStep) {
-            AddStep(stair, m, point(bearing), point(bearing + kDegreesPerStep), Models::kRainbow[step++ % std::size(Models::kRainbow)]);
+        for (float bearing = fromBearing - kDegreesPerStep; bearing < terrace.bearing + kDegreesPerStep;
+             bearing += kDegreesPerStep) {
+            AddStep(stair, m, point(bearing), point(bearing + kDegreesPerStep),
+                    Models::kRainbow[step++ % std::size(Models::kRainbow)]);
         }
     });
     return stair;
@@ -51,8 +53,10 @@ SceneObject& AddStair(SceneObject& root, float fromBearing, float fromHeight, co
 void AddStairs(SceneObject& root) {
     for (int id = 0; id < kStairs; ++id) {
         const Island* below = id > 0 ? &TerraceOf(id - 1) : nullptr;
-        SceneObject& stair = AddStair(root, below ? below->bearing : kFirstBearing, below ? below->top.y : 0, TerraceOf(id));
-        const Vec3 stand = below ? below->top + below->Outward() * (below->radius - 1.7f) : OnOrbit(kFirstBearing - 4, kStairRadius, 0);
+        SceneObject& stair =
+            AddStair(root, below ? below->bearing : kFirstBearing, below ? below->top.y : 0, TerraceOf(id));
+        const Vec3 stand = below ? below->top + below->Outward() * (below->radius - 1.7f)
+                                 : OnOrbit(kFirstBearing - 4, kStairRadius, 0);
         const Vec3 away = below ? below->Outward() : Flat(stand);
         Zones::StairShop(root, stand, id, stair).SetLocalRotation(LookRotation(away));
     }
