@@ -1,0 +1,34 @@
+#include "ui/hud/boss_warning_gui.h"
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/ui_rect.h"
+#include "engine/graphics/camera.h"
+#include "player/player_controller.h"
+
+void BossWarningGUI::OnFirstFrame() {
+    if (const Camera* camera = Camera::Main()) _mainCamera = camera->Object();
+    if (const auto* player = Test::PlayerController::Current()) _player = player->Object();
+    IconBoss().Object().SetActive(false);
+}
+
+void BossWarningGUI::SetBoss(Ref<SceneObject> boss, const Sprite& icon) {
+    _boss = std::move(boss);
+    IconBoss().Object().SetActive(static_cast<bool>(_boss));
+    if (_boss && icon) IconBoss().SetSprite(icon);
+}
+
+void BossWarningGUI::OnFrame() {
+    if (!_boss || !_player || !_mainCamera) return;
+    SceneObject& icon = IconBoss().Object().SetActive(_boss->IsActive());
+    const Vec3 offset = _boss->Position() - _player->Position();
+    settings.txtDistance->SetText(GetDistance(offset));
+    const Vec3 seen = Euler(0, -YawOf(_mainCamera->Forward()), 0) * offset;
+    icon.Require<UiRect>().SetAnchoredPosition(Normalized(Vec2(seen.x, seen.z)) * settings.offset);
+}
+
+std::string BossWarningGUI::GetDistance(Vec3 worldOffset) {
+    const int metres = RoundToInt(glm::length(worldOffset));
+    settings.txtDistance->SetColor(static_cast<float>(metres) <= settings.dangerDistance ? Color(1, 0, 0) : Color(0, 1, 0));
+    return fmt::format("{}.m", metres);
+}
