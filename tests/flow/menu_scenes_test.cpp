@@ -85,7 +85,7 @@ TEST_F(MenuScenesTest, TheRemoteListsOrderHideAndLockTheCards) {
     } cases[] = {
         {"3,1,2", "1,0", {"JumpEvolution* M", "Guess N", "Obby N"}},
         {"4, 0 ,x,3,2", "0,0,?", {"Guess M", "Kpop N", "Worm N", "Obby*"}},
-        {"2,2,1", "0,1,1", {"Guess M", "JumpEvolution N", "Obby N"}},
+        {"2,2,1", "0,1,0", {"Guess* M", "Obby N", "JumpEvolution N"}},
         {"", "", {}},
     };
     for (const auto& entry : cases) {

@@ -2,6 +2,7 @@
 
 #include "data/saves/pref.h"
 #include "engine/storage/preferences.h"
+#include "flow/rooms/heart_group_guess.h"
 #include "flow/session/check_point.h"
 #include "flow/session/game_manager.h"
 #include "player/body/model_manager.h"
@@ -26,7 +27,7 @@ void Hide(const Ref<SceneObject>& popup) {
 }
 
 void RefillGuessHearts() {
-    // TODO(guess): HeartGroupGuess::Instance().RewardHeartFull();
+    HeartGroupGuess::Instance().RewardHeartFull();
 }
 
 }  // namespace

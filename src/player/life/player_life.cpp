@@ -3,6 +3,7 @@
 #include "engine/canvas/image.h"
 #include "engine/graphics/effects/particle_effect.h"
 #include "engine/physics/character_controller.h"
+#include "flow/rooms/heart_group_guess.h"
 #include "flow/session/game_manager.h"
 #include "player/body/anim_state.h"
 #include "player/body/model_manager.h"
@@ -83,11 +84,15 @@ Routine PlayerLife::DeathRoutine() {
 }
 
 Routine PlayerLife::GuessDeathRoutine() {
-    // TODO(guess): HeartGroupGuess::Instance().Remove();
+    HeartGroupGuess::Instance().Remove();
     FallDown();
     co_await Seconds{kSecondsDead};
-    // TODO(guess): with no heart left, GuiManager::Instance().ShowReviveGuessGUI() instead
-    Session().Respawn();
+    GuiManager* gui = GuiManager::Current();
+    if (gui && HeartGroupGuess::Instance().CurHeart() == 0) {
+        gui->ShowReviveGuessGUI();
+    } else {
+        Session().Respawn();
+    }
 }
 
 void PlayerLife::Respawn(const SceneObject& spawnPos) {

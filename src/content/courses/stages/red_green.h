@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/courses/kit/stage_builder.h"
+
+// Stage kinds whose way on appears at the press of a button.
+namespace Stages {
+
+/// A green button that lays a bridge over a gap too wide to jump, and stays red for as long as the bridge is there.
+struct ButtonBridge {
+    float length = 9;
+    float seconds = 5;  ///< 0 for good.
+
+    void Build(StageBuilder& stage) const;
+};
+
+/// A deck with red switches. Each turns green for good and brings one of the stepping stones that lead on.
+struct SwitchSteps {
+    int count = 3;  ///< Up to 4.
+    bool botsHelp = true;
+    float rise = 0.2f;  ///< Up to 0.3.
+
+    void Build(StageBuilder& stage) const;
+};
+
+}  // namespace Stages

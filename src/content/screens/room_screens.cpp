@@ -1,0 +1,69 @@
+#include "content/screens/room_screens.h"
+
+#include "content/scenes/map_scene.h"
+#include "content/screens/kit/kit.h"
+#include "content/screens/popups/notices.h"
+#include "content/screens/popups/offer_popup.h"
+#include "flow/rooms/heart_group_guess.h"
+#include "flow/session/game_manager.h"
+#include "ui/hud/boss_warning_gui.h"
+
+namespace Screens {
+namespace {
+
+using namespace Kit;
+
+/// Shows the refill button while a heart is missing. With none left the revive popup makes the offer.
+class RefillOffer final : public Component {
+public:
+    struct Settings {
+        Ref<SceneObject> button;
+    } settings;
+
+private:
+    void OnFrame() override {
+        const int hearts = HeartGroupGuess::Instance().CurHeart();
+        settings.button->SetActive(hearts > 0 && hearts < HeartGroupGuess::kFullHearts);
+    }
+};
+
+HeartUI& AddHeart(SceneObject& row) {
+    SceneObject& heart = Group(row, "Heart", Sized(50, 50));
+    Sticker(heart, "icons/life", Fill()).SetColor(0x40486C);
+    SceneObject& fill = Sticker(heart, "icons/life", Fill()).Object();
+    PopIn(fill);
+    return heart.Add<HeartUI>({.fill = fill, .lock = RadialCover(heart)});
+}
+
+}  // namespace
+
+void AddGuessHearts(MapScreens& screens) {
+    if (!screens.session.IsGuessRoom()) return;
+    SceneObject& row = Row(*screens.status, Sized(480, 58), 8);
+    auto& hearts = row.Add<HeartGroupGuess>();
+    for (int i = 0; i < HeartGroupGuess::kFullHearts; ++i) hearts.settings.heartList.emplace_back(AddHeart(row));
+
+    const OfferParts popup = AddOfferPopup(screens.pages, "FullHeart",
+                                           {"More hearts?", "Fill all three hearts again.", kPink, 0xA070FF, 0xF0D4FF, true});
+    Sticker(popup.stage, "icons/life", Fill());
+    AdvertButton(popup.buttons, "Get", "Refill", kOfferButton).clicked.Connect(hearts, [&hearts, &root = popup.root] {
+        hearts.HealFull(root);
+    });
+    Closes(*popup.close, popup.root);
+
+    Button& refill = RoundButton(row, "Refill", "icons/plus", Sized(56, 58), kGreen);
+    Opens(refill, popup.root);
+    row.Add<RefillOffer>({.button = refill.Object().SetActive(false)});
+    AddMutePopup(screens.pages);
+}
+
+void AddWormIndicator(MapScreens& screens) {
+    if (screens.map.map.scene != SceneType::Worm) return;
+    SceneObject& dial = Group(screens.hud, "_Worm", Center(0, -30, 0, 0));
+    Image& icon = Sticker(dial, "", Sized(64, 64));
+    Label& distance = Text(icon.Object(), "", Bottom(0, -12, 90, 30), {.size = 24});
+    auto& gui = dial.Add<BossWarningGUI>({.iconBoss = icon, .txtDistance = distance, .offset = 215, .dangerDistance = 9});
+    dial.Add<GuiSpaceManager>({.bossWarningGUI = gui});
+}
+
+}  // namespace Screens
