@@ -9,6 +9,7 @@
 #include "player/player_controller.h"
 #include "player/player_input_manager.h"
 #include "playtest/spire_pilot.h"
+#include "playtest/guess_pilot.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ std::optional<std::size_t> RejoinAt(std::span<const RoutePoint> points, Vec3 pos
 
 std::unique_ptr<Pilot> Pilot::For(GameDriver& game) {
     if (SessionInfo::IsInMode(GamePlayRoomMode::JumpEvolution)) return std::make_unique<SpirePilot>(game);
+    if (SessionInfo::IsInMode(GamePlayRoomMode::Guess)) return std::make_unique<GuessPilot>(game);
     return std::make_unique<Pilot>(game);
 }
 

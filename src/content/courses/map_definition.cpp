@@ -9,6 +9,8 @@ std::span<const MapDefinition> AllMaps() {
         Maps::Obby(),
         Maps::ChocoCandy(),
         Maps::JumpEvolution(),
+        Maps::Guess(),
+        Maps::Worm(),
     };
     return kMaps;
 }

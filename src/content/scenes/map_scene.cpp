@@ -7,6 +7,8 @@
 #include "content/screens/developer_tools.h"
 #include "content/screens/map_screens.h"
 #include "content/sounds/sounds.h"
+#include "course/visibility/camera_vitual_manager.h"
+#include "course/visibility/object_manager.h"
 #include "data/data_manager.h"
 #include "engine/graphics/effects/particle_effect.h"
 #include "engine/graphics/follow_camera.h"
@@ -26,13 +28,19 @@ void AddZoneHelpers(MapScene& map) {
     if (map.map.mode == GamePlayRoomMode::Default) Zones::AddJetpackSpawner(map.player.Object());
 }
 
+void AddVisibility(MapScene& map) {
+    SceneObject& managers = map.scene.Add("Visibility");
+    managers.Add<ObjectManager>({.distances = {.animatorCullDistance = 45}});
+    managers.Add<CameraVitualManager>();
+}
+
 void AddModeExtras(MapScene& map) {
     if (map.map.extras) map.map.extras(map.scene, map.course);
 }
 
 /// What every map has besides its core, in waking order.
 constexpr void (*kFeatures[])(MapScene&) = {
-    AddMusic, Bots::AddToMap, Screens::AddMapScreens, AddZoneHelpers, AddModeExtras, AddCheats,
+    AddMusic, AddVisibility, Bots::AddToMap, Screens::AddMapScreens, AddZoneHelpers, AddModeExtras, AddCheats,
 };
 
 }  // namespace

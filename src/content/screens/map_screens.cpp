@@ -11,6 +11,7 @@
 #include "content/screens/popups/settings_popup.h"
 #include "content/screens/reward_screens.h"
 #include "content/screens/shops/shop_screen.h"
+#include "content/screens/room_screens.h"
 #include "ui/gui_manager.h"
 
 namespace Screens {
@@ -48,6 +49,8 @@ void AddMapScreens(MapScene& map) {
     AddEggScreens(screens);
     AddGiftPopups(screens);
     AddJetpackPopups(screens);
+    AddGuessHearts(screens);
+    AddWormIndicator(screens);
     AddCoursePopups(screens);
     AddCupPopup(screens);
     AddRewardFlyIn(screens);

@@ -7,5 +7,7 @@ namespace Maps {
 MapDefinition Obby();
 MapDefinition ChocoCandy();
 MapDefinition JumpEvolution();
+MapDefinition Guess();
+MapDefinition Worm();
 
 }  // namespace Maps

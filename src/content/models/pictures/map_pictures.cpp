@@ -4,6 +4,7 @@
 
 #include "content/models/items/pickups.h"
 #include "content/models/pets/companions.h"
+#include "content/models/props/props.h"
 #include "content/models/registration.h"
 #include "content/models/runner/skins.h"
 
@@ -65,12 +66,7 @@ void Quiz(ModelBuilder& m) {
     }
     Visitor(m, {-0.9f, 0, 1}, "confetti", 0.75f);
     const auto questionMark = m.At({0, 2.15f, -0.8f}, {0, 30, 0});
-    const auto onHook = [](int i) {
-        return Vec3(std::cos(2.9f - i * 0.54f), std::sin(2.9f - i * 0.54f) + 1.17f, 0) * 0.3f;
-    };
-    for (int i = 0; i < 8; ++i) m.Rod(onHook(i), onHook(i + 1), 0.11f, kSnow);
-    m.Rod(onHook(8), {0.03f, -0.1f, 0}, 0.11f, kSnow);
-    m.Sphere({0.03f, -0.4f, 0}, 0.125f, kSnow);
+    Props::QuestionMark(m, kSnow);
 }
 
 void Worm(ModelBuilder& m) {

@@ -71,6 +71,17 @@ void HotAirBalloon(ModelBuilder& m, Color color) {
     m.Box({0, -5, 0}, {1.3f, 1, 1.3f}, kBark);
 }
 
+void QuestionMark(ModelBuilder& m, Color color) {
+    constexpr int kLinks = 6;
+    const auto onHook = [](int i) {
+        const float angle = 2.9f - i * 0.72f;
+        return Vec3(std::cos(angle), std::sin(angle) + 1.17f, 0) * 0.3f;
+    };
+    for (int i = 0; i < kLinks; ++i) m.Rod(onHook(i), onHook(i + 1), 0.11f, color);
+    m.Rod(onHook(kLinks), {0.03f, -0.1f, 0}, 0.11f, color);
+    m.Sphere({0.03f, -0.4f, 0}, 0.125f, color);
+}
+
 void Ripples(ModelBuilder& m, float radius, const Material& inner, const Material& outer) {
     const auto flat = m.NoShadow();
     m.Ring({}, Vec2(radius + 0.08f), 0.2f, 0.2f, inner);

@@ -24,6 +24,8 @@ void Mushroom(ModelBuilder& m, Color cap);
 void Balloon(ModelBuilder& m, Color color);
 /// Centred on the envelope, 6 m across.
 void HotAirBalloon(ModelBuilder& m, Color color);
+/// Centred, 1.3 m tall, and read from -z.
+void QuestionMark(ModelBuilder& m, Color color);
 /// Two ripples round something that stands in a liquid.
 void Ripples(ModelBuilder& m, float radius, const Material& inner, const Material& outer);
 /// The blades of a fan or a windmill, centred, turning about z.
