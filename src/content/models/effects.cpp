@@ -223,7 +223,7 @@ ParticleEffect& Shield(SceneObject& parent) {
 }
 
 ParticleEffect& ShieldHit(SceneObject& parent) {
-    return Add(parent, "ShieldHit", kChest, {Bubble(Color(kLemon).WithAlpha(0.28f), 0.12f)});
+    return Add(parent, "ShieldHit", kChest, {Bubble(Color(kLemon).WithAlpha(0.18f), 0.12f)});
 }
 
 ParticleEffect& Flame(SceneObject& parent) {

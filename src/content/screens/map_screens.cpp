@@ -10,8 +10,8 @@
 #include "content/screens/popups/notices.h"
 #include "content/screens/popups/settings_popup.h"
 #include "content/screens/reward_screens.h"
-#include "content/screens/shops/shop_screen.h"
 #include "content/screens/room_screens.h"
+#include "content/screens/shops/shop_screen.h"
 #include "ui/gui_manager.h"
 
 namespace Screens {

@@ -29,7 +29,7 @@ private:
 
 HeartUI& AddHeart(SceneObject& row) {
     SceneObject& heart = Group(row, "Heart", Sized(50, 50));
-    Sticker(heart, "icons/life", Fill()).SetColor(0x40486C);
+    Glyph(heart, "icons/heart", Fill(), kInk, 0x8A78C0);
     SceneObject& fill = Sticker(heart, "icons/life", Fill()).Object();
     PopIn(fill);
     return heart.Add<HeartUI>({.fill = fill, .lock = RadialCover(heart)});
@@ -43,8 +43,8 @@ void AddGuessHearts(MapScreens& screens) {
     auto& hearts = row.Add<HeartGroupGuess>();
     for (int i = 0; i < HeartGroupGuess::kFullHearts; ++i) hearts.settings.heartList.emplace_back(AddHeart(row));
 
-    const OfferParts popup = AddOfferPopup(screens.pages, "FullHeart",
-                                           {"More hearts?", "Fill all three hearts again.", kPink, 0xA070FF, 0xF0D4FF, true});
+    const OfferParts popup = AddOfferPopup(
+        screens.pages, "FullHeart", {"More hearts?", "Fill all three hearts again.", kPink, 0xA070FF, 0xF0D4FF, true});
     Sticker(popup.stage, "icons/life", Fill());
     AdvertButton(popup.buttons, "Get", "Refill", kOfferButton).clicked.Connect(hearts, [&hearts, &root = popup.root] {
         hearts.HealFull(root);
@@ -62,7 +62,8 @@ void AddWormIndicator(MapScreens& screens) {
     SceneObject& dial = Group(screens.hud, "_Worm", Center(0, -30, 0, 0));
     Image& icon = Sticker(dial, "", Sized(64, 64));
     Label& distance = Text(icon.Object(), "", Bottom(0, -12, 90, 30), {.size = 24});
-    auto& gui = dial.Add<BossWarningGUI>({.iconBoss = icon, .txtDistance = distance, .offset = 215, .dangerDistance = 9});
+    auto& gui =
+        dial.Add<BossWarningGUI>({.iconBoss = icon, .txtDistance = distance, .offset = 215, .dangerDistance = 9});
     dial.Add<GuiSpaceManager>({.bossWarningGUI = gui});
 }
 

@@ -39,9 +39,9 @@ void CameraLookForward::OnDisable() {
 }
 
 void CameraVitualManager::UpdateAll() {
-    const auto* player = Test::PlayerController::Current();
-    if (!player) return;
-    ForEachLiving(_distanceShows, [&](CameraDistanceShow& group) { group.UpdateDistanceShow(player->Object()); });
+    if (!_player) _player = Scenes::FindFirst<Test::PlayerController>();
+    if (!_player) return;
+    ForEachLiving(_distanceShows, [&](CameraDistanceShow& group) { group.UpdateDistanceShow(_player->Object()); });
     if (const Camera* camera = Camera::Main()) {
         ForEachLiving(_lookForwards, [&](CameraLookForward& billboard) { billboard.LookForward(camera->Object()); });
     }

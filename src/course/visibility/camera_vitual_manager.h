@@ -47,4 +47,5 @@ private:
 
     std::vector<Ref<CameraDistanceShow>> _distanceShows;
     std::vector<Ref<CameraLookForward>> _lookForwards;
+    Ref<Component> _player;
 };

@@ -20,13 +20,15 @@ void ObjectManager::RegisterOrQueue(IDistanceBasedVisibility& target) {
 }
 
 void ObjectManager::UnregisterOrQueue(const IDistanceBasedVisibility& target) {
-    std::erase_if(RunState<PendingRegistrations>(), [&](const auto& waiting) { return !waiting || waiting == &target; });
+    std::erase_if(RunState<PendingRegistrations>(),
+                  [&](const auto& waiting) { return !waiting || waiting == &target; });
     if (ObjectManager* manager = Instance()) manager->RemoveTarget(target);
 }
 
 void ObjectManager::OnCreate() {
     if (const ObjectManager* first = Instance()) {
-        Log::Warning("Multiple ObjectManager in scene — keeping {}, ignoring {}.", first->Object().Name(), Object().Name());
+        Log::Warning("Multiple ObjectManager in scene — keeping {}, ignoring {}.", first->Object().Name(),
+                     Object().Name());
     } else {
         InstanceSlot<ObjectManager>() = this;
     }
@@ -99,7 +101,8 @@ bool ObjectManager::GetInViewport(Vec3 pos, float distanceSqr) const {
 }
 
 bool ObjectManager::MayActivate() const {
-    return settings.maxObjectSetActivePerFrame <= 0 || _objectActivationsUsedThisFrame < settings.maxObjectSetActivePerFrame;
+    return settings.maxObjectSetActivePerFrame <= 0 ||
+           _objectActivationsUsedThisFrame < settings.maxObjectSetActivePerFrame;
 }
 
 bool ObjectManager::TryActivateObjectVisibilityTarget(const Ref<SceneObject>& go) {

@@ -58,7 +58,8 @@ void WormFlyingHeadAI::DetectTarget() {
 }
 
 bool WormFlyingHeadAI::CanChaseTarget(const SceneObject& runner, const IWormCheck& check) const {
-    if (runner.Layer() == Layers::kPlayer && _lastHitPlayer == &runner && Time::Now() < _nextAllowedChaseTime) return false;
+    if (runner.Layer() == Layers::kPlayer && _lastHitPlayer == &runner && Time::Now() < _nextAllowedChaseTime)
+        return false;
     return !check.TargetIsBoxShield() && !check.TargetIsDie() && !check.TargetIsShield();
 }
 

@@ -51,15 +51,14 @@ void HeartGroupGuess::SetHearts(int count) {
 void HeartGroupGuess::Remove() {
     if (_currentHeart == 0) return;
     AudioSystem::Instance().PlaySFX(SoundType::Hurt);
-    if (auto* player = Test::PlayerController::Current()) player->Knock();
+    Test::PlayerController::Instance().Knock();
     SetHearts(_currentHeart - 1);
 }
 
 void HeartGroupGuess::Heal() {
     if (_currentHeart == kFullHearts) return;
     SetHearts(_currentHeart + 1);
-    const auto* player = Test::PlayerController::Current();
-    if (player && player->AddHeartFx()) player->AddHeartFx()->Play();
+    if (ParticleEffect* effect = Test::PlayerController::Instance().AddHeartFx()) effect->Play();
 }
 
 void HeartGroupGuess::HealFull(SceneObject& popup) {

@@ -51,7 +51,8 @@ void MapGuess::SetupData() {
 void MapGuess::FillData() {
     const auto& rooms = settings.listRoomGuess;
     auto& dealt = _roomGuessSO.listRoomDatas;
-    if (rooms.size() > dealt.size()) Log::Error("There are {} guess rooms, but only {} were dealt.", rooms.size(), dealt.size());
+    if (rooms.size() > dealt.size())
+        Log::Error("There are {} guess rooms, but only {} were dealt.", rooms.size(), dealt.size());
     for (std::size_t i = 0; i < std::min(rooms.size(), dealt.size()); ++i) {
         rooms[i]->SetupRoomGuess(dealt[i], settings.imageGuessSO);
     }

@@ -26,9 +26,7 @@ void Hide(const Ref<SceneObject>& popup) {
     if (popup) popup->SetActive(false);
 }
 
-void RefillGuessHearts() {
-    HeartGroupGuess::Instance().RewardHeartFull();
-}
+void RefillGuessHearts() { HeartGroupGuess::Instance().RewardHeartFull(); }
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 
 void BossWarningGUI::OnFirstFrame() {
     if (const Camera* camera = Camera::Main()) _mainCamera = camera->Object();
-    if (const auto* player = Test::PlayerController::Current()) _player = player->Object();
+    _player = Test::PlayerController::Instance().Object();
     IconBoss().Object().SetActive(false);
 }
 
@@ -29,6 +29,7 @@ void BossWarningGUI::OnFrame() {
 
 std::string BossWarningGUI::GetDistance(Vec3 worldOffset) {
     const int metres = RoundToInt(glm::length(worldOffset));
-    settings.txtDistance->SetColor(static_cast<float>(metres) <= settings.dangerDistance ? Color(1, 0, 0) : Color(0, 1, 0));
+    settings.txtDistance->SetColor(static_cast<float>(metres) <= settings.dangerDistance ? Color(1, 0, 0)
+                                                                                         : Color(0, 1, 0));
     return fmt::format("{}.m", metres);
 }

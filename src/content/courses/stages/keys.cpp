@@ -26,17 +26,22 @@ void AddKey(StageBuilder& stage, Vec3 at, float width, int number, std::string_v
     if (!letters.empty()) {
         cap.AddChild("Letter", kUp * (kCapHeight + 0.02f))
             .SetLocalEuler({90, 0, 0})
-            .Add<WorldText>({.text = std::string(1, letters[number % letters.size()]), .size = 1.1f, .maxDistance = 35});
+            .Add<WorldText>(
+                {.text = std::string(1, letters[number % letters.size()]), .size = 1.1f, .maxDistance = 35});
     }
-    key.Add<KeyboardKey>({.model = cap, .useCustomPressOffset = true, .pressLocalOffset = kUp * -kTravel, .pressDuration = 0.08f});
+    key.Add<KeyboardKey>(
+        {.model = cap, .useCustomPressOffset = true, .pressLocalOffset = kUp * -kTravel, .pressDuration = 0.08f});
 }
 
 }  // namespace
 
 void GiantKeys::Build(StageBuilder& stage) const {
     const Vec2 grid(columns, rows);
-    const Platform deck = stage.Hop(
-        {.gap = 1.4f, .rise = rise, .side = side, .size = grid * kKeyPitch + 2 * kCaseRim, .role = Footing::Role::Deck});
+    const Platform deck = stage.Hop({.gap = 1.4f,
+                                     .rise = rise,
+                                     .side = side,
+                                     .size = grid * kKeyPitch + 2 * kCaseRim,
+                                     .role = Footing::Role::Deck});
     for (int i = 0; i < rows * columns; ++i) {
         const Vec2 place = (Vec2(i % columns, i / columns) - (grid - 1.0f) / 2.0f) * kKeyPitch;
         AddKey(stage, deck.top + Vec3(place.x, 0, place.y), kKeyPitch - 0.12f, i, letters);
@@ -46,8 +51,8 @@ void GiantKeys::Build(StageBuilder& stage) const {
 void KeySteps::Build(StageBuilder& stage) const {
     constexpr float kSize = 2.4f;
     for (int i = 0; i < count; ++i) {
-        const Platform step =
-            stage.Hop({.gap = gap, .rise = rise, .side = Swing(i, zigzag), .size = Vec2(kSize), .outline = Outline::Box});
+        const Platform step = stage.Hop(
+            {.gap = gap, .rise = rise, .side = Swing(i, zigzag), .size = Vec2(kSize), .outline = Outline::Box});
         AddKey(stage, step.top, kSize - kCaseRim, i, letters);
     }
 }

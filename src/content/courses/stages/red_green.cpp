@@ -27,7 +27,8 @@ class BotContact final : public Component {
 
 SceneObject& AddSocket(StageBuilder& stage, const char* name, Vec3 at) {
     SceneObject& socket = stage.AddTrigger(name, at, Shape::Cylinder(0.75f, 0.6f, kUp * 0.3f));
-    socket.Add<ModelRenderer>(MakeModel([&](ModelBuilder& m) { m.Cylinder({}, 0.95f, 0.2f, stage.Look().machine, 0.08f); }));
+    socket.Add<ModelRenderer>(
+        MakeModel([&](ModelBuilder& m) { m.Cylinder({}, 0.95f, 0.2f, stage.Look().machine, 0.08f); }));
     return socket;
 }
 
@@ -46,10 +47,11 @@ Platform AddAbsent(StageBuilder& stage, const Slot& slot) {
     // Bots leap what counts as moving, instead of walking on air.
     platform.moves = true;
     platform.object->SetActive(false);
-    stage.AddModel("Ghost", platform.top, MakeModel([&](ModelBuilder& m) {
-        const auto flat = m.NoShadow();
-        m.Box(kUp * -0.25f, {slot.size.x - 0.2f, 0.1f, slot.size.y - 0.2f}, Material::Glass(kWhite, 0.28f), 0.04f);
-    }));
+    stage.AddModel(
+        "Ghost", platform.top, MakeModel([&](ModelBuilder& m) {
+            const auto flat = m.NoShadow();
+            m.Box(kUp * -0.25f, {slot.size.x - 0.2f, 0.1f, slot.size.y - 0.2f}, Material::Glass(kWhite, 0.28f), 0.04f);
+        }));
     return platform;
 }
 
@@ -81,13 +83,14 @@ void SwitchSteps::Build(StageBuilder& stage) const {
     const Platform deck = stage.Hop({.gap = 1.4f, .size = {7, 3.2f + kSwitchPitch * count}, .role = Role::Deck});
     std::vector<Platform> steps;
     for (int i = 0; i < count; ++i) {
-        const Platform step = steps.emplace_back(
-            AddAbsent(stage, {.gap = 1.2f, .rise = rise, .side = Swing(i, 1), .size = Vec2(2.6f), .role = Role::Loose}));
+        const Platform step = steps.emplace_back(AddAbsent(
+            stage, {.gap = 1.2f, .rise = rise, .side = Swing(i, 1), .size = Vec2(2.6f), .role = Role::Loose}));
 
         const Vec3 at = deck.Along(2.2f + kSwitchPitch * i) + kRight * (i % 2 ? 2.2f : -2.2f);
         SceneObject& socket = AddSocket(stage, "Switch", at);
-        auto& lever = socket.Add<RedGreenSwitch>({.red = AddCap(socket, "Red", kRedCap, kUpHeight),
-                                                  .green = AddCap(socket, "Green", kGreenCap, kDownHeight).SetActive(false)});
+        auto& lever =
+            socket.Add<RedGreenSwitch>({.red = AddCap(socket, "Red", kRedCap, kUpHeight),
+                                        .green = AddCap(socket, "Green", kGreenCap, kDownHeight).SetActive(false)});
         lever.onSwitch.Connect(*step.object, [stone = step.object] { stone->SetActive(true); });
         socket.Add<BoxEventTrigger>({.isOnce = true}).event.Connect(lever, &RedGreenSwitch::Switch);
         if (botsHelp) {

@@ -1,5 +1,6 @@
 #include "content/courses/maps/guess/gallery_theme.h"
 
+#include "content/courses/kit/footing_parts.h"
 #include "content/courses/kit/nearby_only.h"
 #include "content/models/items/pickups.h"
 #include "content/models/props/props.h"
@@ -25,23 +26,17 @@ void Ripples(ModelBuilder& m, Vec3 at, float radius) {
     Props::Ripples(m, radius, 0xD0F4FF, 0x80D0FF);
 }
 
-void Slab(ModelBuilder& m, const Footing& f, float top, float height, float inset, const Material& material, float bevel) {
-    const Vec3 size{f.size.x - 2 * inset, height, f.size.y - 2 * inset};
-    m.Part(f.outline == Outline::Round ? Primitive::Cylinder : Primitive::Box, kUp * (top - height / 2), size, material, bevel);
-}
-
 void Stagecraft(ModelBuilder& m, const Footing& f) {
     if (f.role != Role::Pad && f.role != Role::Deck) {
-        Slab(m, f, 0, f.depth, 0, f.color, 0.22f);
-        if (f.drop <= f.depth) return;
-        m.Cylinder(kUp * -(f.drop + f.depth) / 2.0f, 0.6f, f.drop - f.depth + 0.3f, kMarble, 0);
-        return Ripples(m, kUp * -f.drop, 0.6f);
+        FootingLayer(m, f, 0, f.depth, 0, f.color, 0.22f);
+        if (FootingStem(m, f, 0, 0.6f, kMarble)) Ripples(m, kUp * -f.drop, 0.6f);
+        return;
     }
     const bool isPad = f.role == Role::Pad;
     const Color top = isPad ? f.color : kVelvet;
-    Slab(m, f, 0, 0.6f, 0, isPad ? kMarble : Color(kGold), 0.24f);
-    Slab(m, f, 0.025f, 0.1f, 0.3f, {Paler(top, 0.2f), Pattern::Checker, Paler(top, 0.5f), 0.9f}, 0.03f);
-    Slab(m, f, -0.5f, f.depth - 0.3f, 0.12f, {kVelvet, Pattern::Stripes, Paler(kVelvet, 0.25f), 0.8f}, 0.1f);
+    FootingLayer(m, f, 0, 0.6f, 0, isPad ? kMarble : Color(kGold), 0.24f);
+    FootingLayer(m, f, 0.025f, 0.1f, 0.3f, {Paler(top, 0.2f), Pattern::Checker, Paler(top, 0.5f), 0.9f}, 0.03f);
+    FootingLayer(m, f, -0.5f, f.depth - 0.3f, 0.12f, {kVelvet, Pattern::Stripes, Paler(kVelvet, 0.25f), 0.8f}, 0.1f);
     if (isPad || f.size.x < 8) return;
     m.Mirror([&] {
         const Vec3 foot{f.size.x / 2 - 0.35f, 0, 0};
@@ -52,7 +47,8 @@ void Stagecraft(ModelBuilder& m, const Footing& f) {
 
 /// Gives the height of its top.
 float Plinth(ModelBuilder& m, float radius, float height, Color color) {
-    m.Cylinder(kUp * (height / 2 - 0.2f), radius * 0.88f, height, {kMarble, Pattern::Bands, Paler(color), 1.6f / radius}, 0);
+    m.Cylinder(kUp * (height / 2 - 0.2f), radius * 0.88f, height,
+               {kMarble, Pattern::Bands, Paler(color), 1.6f / radius}, 0);
     m.Cylinder(kUp * (height - radius * 0.1f), radius, radius * 0.2f, color, radius * 0.09f);
     return height;
 }
@@ -64,7 +60,8 @@ void Painting(ModelBuilder& m, int number) {
     m.Mirror([&] { m.Rod({1.2f, 0, 0}, {0.3f, 4.8f, 0.4f}, 0.1f, 0xC98850); });
     const auto canvas = m.At({0, 3, -0.05f}, {5, 0, 0});
     m.Box({}, {3.4f, 2.7f, 0.26f}, kGold, 0.12f);
-    m.Box({0, 0, -0.06f}, {2.9f, 2.2f, 0.2f}, {ground, number % 2 ? Pattern::Stripes : Pattern::Dots, Paler(ground), 1.2f}, 0.03f);
+    m.Box({0, 0, -0.06f}, {2.9f, 2.2f, 0.2f},
+          {ground, number % 2 ? Pattern::Stripes : Pattern::Dots, Paler(ground), 1.2f}, 0.03f);
     const Primitive shapes[] = {Primitive::Heart, Primitive::Star, Primitive::Sphere};
     m.Part(shapes[number % 3], {0, 0, -0.16f}, {1.6f, 1.6f, 0.4f}, figure);
 }
@@ -73,9 +70,11 @@ void Audience(Site& site, float ground) {
     SceneObject& crowd = AddNearbyOnly(site.object, kAudienceSeenFrom);
     const float towardsCourse = site.object.Position().x < 0 ? 125 : -125;
     for (const float x : kSides) {
-        SceneObject& fan = crowd.AddChild("Fan", {x * 0.95f, ground, 0}).SetLocalEuler({0, towardsCourse, 0}).SetLocalScale(1.15f);
+        SceneObject& fan =
+            crowd.AddChild("Fan", {x * 0.95f, ground, 0}).SetLocalEuler({0, towardsCourse, 0}).SetLocalScale(1.15f);
         BuildMascot(fan, site.random.Pick(Skins()).look);
-        fan.Add<Animator>({.set = RunnerAnimations(), .speed = site.random.Range(0.8f, 1.1f)}).Play(x < 0 ? "Cheer" : "Wave");
+        fan.Add<Animator>({.set = RunnerAnimations(), .speed = site.random.Range(0.8f, 1.1f)})
+            .Play(x < 0 ? "Cheer" : "Wave");
         fan.Add<AnimatorVisibility>();
     }
 }
@@ -153,7 +152,8 @@ void Arch(Site& site) {
     constexpr float kRadius = 19;
     ModelBuilder& m = site.model;
     m.Ring({}, Vec2(kRadius), 1.3f, 1.6f, kVelvet, {90, 0, 0});
-    for (int i = -6; i <= 6; ++i) m.Sphere(Euler(0, 0, i * 13.5f) * kUp * kRadius - kForward * 0.7f, 0.6f, Material::Glow(0xFFF6B0));
+    for (int i = -6; i <= 6; ++i)
+        m.Sphere(Euler(0, 0, i * 13.5f) * kUp * kRadius - kForward * 0.7f, 0.6f, Material::Glow(0xFFF6B0));
     m.Star(kUp * (kRadius + 3), 3, kGold);
 }
 
@@ -163,7 +163,9 @@ void Podium(Site& site) {
     for (int i = -1; i <= 1; ++i) {
         const float height = i ? 4.5f - i : 8;
         m.Box({i * 7, height / 2, 0}, {7, height, 7}, {kCandy[i + 2], Pattern::Icing, kWhite, 0.4f}, 0.6f);
-        if (i) m.Add(PosedMascot(SkinLook(i < 0 ? "hocus" : "dapper"), "Cheer", 0.6f), {i * 7, height - 1.2f, 0}, {0, 180, 0}, 3);
+        if (i)
+            m.Add(PosedMascot(SkinLook(i < 0 ? "hocus" : "dapper"), "Cheer", 0.6f), {i * 7, height - 1.2f, 0},
+                  {0, 180, 0}, 3);
     }
     m.Add(Cup(), {0, 12.4f, 0}, {}, 6);
     const auto behind = m.At({0, 0, 11});
@@ -175,8 +177,12 @@ void Podium(Site& site) {
 Theme GalleryTheme() {
     return {
         .atmosphere = {.skyTop = 0x8C78F8, .skyMiddle = 0xFFC0DC, .fog = 0xFFEAC8},
-        .floor = {.style = PlaneStyle::Waves, .deep = 0x2C8CEC, .shallow = 0x48B0F8, .highlight = 0xFFC8EC,
-                  .distant = 0x98C8FF, .speed = 0.5f},
+        .floor = {.style = PlaneStyle::Waves,
+                  .deep = 0x2C8CEC,
+                  .shallow = 0x48B0F8,
+                  .highlight = 0xFFC8EC,
+                  .distant = 0x98C8FF,
+                  .speed = 0.5f},
         .palette = {kPink, kMint, kLemon, kSky, kOrange},
         .footing = Stagecraft,
         .litter = Litter,

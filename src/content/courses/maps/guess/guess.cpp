@@ -39,5 +39,9 @@ void AddDealer(Scene& scene, const BuiltCourse& course) {
 }  // namespace
 
 MapDefinition Maps::Guess() {
-    return {.scene = SceneType::Guess, .mode = GamePlayRoomMode::Guess, .theme = GalleryTheme, .build = BuildGallery, .extras = AddDealer};
+    return {.scene = SceneType::Guess,
+            .mode = GamePlayRoomMode::Guess,
+            .theme = GalleryTheme,
+            .build = BuildGallery,
+            .extras = AddDealer};
 }

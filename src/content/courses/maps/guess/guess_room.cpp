@@ -57,10 +57,30 @@ SoundTriggerBtn& AddSoundButton(StageBuilder& stage, Vec3 at) {
         .SetLocalEuler({90, 0, 0})
         .Add<WorldSprite>({.sprite = Resources::Load<Sprite>("icons/sound"), .size = Vec2(1.4f), .maxDistance = 45});
     SceneObject& playing = light("Green", kRightColor);
-    playing.Add<ParticleEffect>({.playOnEnable = true, .loop = true, .duration = 0.3f, .burst = 1, .shape = Primitive::Torus,
-                                 .proportions = {1, 0.04f, 1}, .lifetime = {0.7f}, .size = {2}, .endSize = 2, .fade = true,
-                                 .spread = 0, .speed = {1.2f}});
+    playing.Add<ParticleEffect>({.playOnEnable = true,
+                                 .loop = true,
+                                 .duration = 0.3f,
+                                 .burst = 1,
+                                 .shape = Primitive::Torus,
+                                 .proportions = {1, 0.04f, 1},
+                                 .lifetime = {0.7f},
+                                 .size = {2},
+                                 .endSize = 2,
+                                 .fade = true,
+                                 .spread = 0,
+                                 .speed = {1.2f}});
     return button.Add<SoundTriggerBtn>({.redLight = light("Red", 0xFF7A88), .greenLight = playing});
+}
+
+void AddInstructions(StageBuilder& stage, Vec3 button) {
+    for (const float x : kSides) {
+        stage.Root()
+            .AddChild("Instruction", button + Vec3(x * 3.1f, 0.45f, -0.6f))
+            .Add<WorldText>({.text = x < 0 ? "1. Stand on the button" : "2. Jump on what you hear",
+                             .size = 0.32f,
+                             .plate = Color(0x24144A).WithAlpha(0.6f),
+                             .maxDistance = 20});
+    }
 }
 
 /// The picture again, upright and large, since one on the floor is hard to make out from the porch.
@@ -96,24 +116,24 @@ ImageGuess& AddPicture(StageBuilder& stage, const Platform& tile, SceneObject& s
 }  // namespace
 
 void GuessRoom::Build(StageBuilder& stage) const {
-    const Platform porch = stage.Add({.gap = -kTuck, .rise = -kTuckDrop, .size = {kRoomWidth, 3.8f}, .role = Role::Deck});
+    const Platform porch =
+        stage.Add({.gap = -kTuck, .rise = -kTuckDrop, .size = {kRoomWidth, 3.8f}, .role = Role::Deck});
     const Vec3 buttonPlace = porch.Along(2);
     RoomGuess::Settings room{.soundTriggerBtn = AddSoundButton(stage, buttonPlace)};
     // The signs go as the player reaches them, so that they never stand between the player and the camera.
     SceneObject& signs = AddNearbyOnly(stage.Root().AddChild("Signs", buttonPlace - kForward * 3.0f), 9.5f);
-    if (stage.Index() == 0) {
-        signs.AddChild("Hint").SetPosition(stage.ToWorld(stage.cursor + Vec3(0, 4.3f, kGap + kTile.y)))
-            .Add<WorldText>({.text = "Press the button, then jump onto what you hear!", .size = 0.48f});
-    }
+    if (stage.Index() == 0) AddInstructions(stage, buttonPlace);
 
     const Vec3 middle = stage.cursor + kForward * (kGap + kTile.y / 2);
     for (int lane = -1; lane <= 1; ++lane) {
-        const Platform tile = stage.AddAt(middle + kRight * kLanePitch * static_cast<float>(lane), {.size = kTile, .outline = Outline::Box});
+        const Platform tile = stage.AddAt(middle + kRight * kLanePitch * static_cast<float>(lane),
+                                          {.size = kTile, .outline = Outline::Box});
         room.listImageGuess.emplace_back(AddPicture(stage, tile, signs));
     }
     stage.Root().Add<RoomGuess>(std::move(room));
     const Platform landing = stage.Add({.gap = 2 * kGap + kTile.y, .size = {kRoomWidth, 2.8f}, .role = Role::Deck});
-    for (const float x : kSides) Pickups::Coin(stage.Root(), landing.top + Vec3(x * kLanePitch / 2, Pickups::kHoverHeight, 0));
+    for (const float x : kSides)
+        Pickups::Coin(stage.Root(), landing.top + Vec3(x * kLanePitch / 2, Pickups::kHoverHeight, 0));
 
     const Platform lane{.object = &stage.Root().AddChild(std::string(kLane)), .moves = true};
     stage.Go(Travel::Walk, buttonPlace, porch);

@@ -1,5 +1,6 @@
 #include "content/courses/maps/worm/canyon_theme.h"
 
+#include "content/courses/kit/footing_parts.h"
 #include "content/courses/kit/nearby_only.h"
 #include "content/models/items/pickups.h"
 #include "content/models/palette.h"
@@ -28,43 +29,37 @@ void Ripples(ModelBuilder& m, Vec3 at, float radius) {
     Props::Ripples(m, radius, 0xE8A0B8, 0xB070B8);
 }
 
-void Slab(ModelBuilder& m, const Footing& f, float top, float height, float inset, const Material& material, float bevel) {
-    const Vec3 size{f.size.x - 2 * inset, height, f.size.y - 2 * inset};
-    m.Part(f.outline == Outline::Round ? Primitive::Cylinder : Primitive::Box, kUp * (top - height / 2), size, material, bevel);
-}
-
 /// A woven rug, in the palette's colour.
 void Rug(ModelBuilder& m, const Footing& f, float inset) {
-    Slab(m, f, 0.02f, 0.1f, inset, kWhite, 0.03f);
-    Slab(m, f, 0.035f, 0.1f, inset + 0.1f, {f.color, Pattern::Chevrons, Mix(f.color, kWhite, 0.55f), 0.8f}, 0.03f);
+    FootingLayer(m, f, 0.02f, 0.1f, inset, kWhite, 0.03f);
+    FootingLayer(m, f, 0.035f, 0.1f, inset + 0.1f, {f.color, Pattern::Chevrons, Mix(f.color, kWhite, 0.55f), 0.8f},
+                 0.03f);
 }
 
 void Pillar(ModelBuilder& m, const Footing& f, float z, float radius, const Material& material) {
-    if (f.drop <= f.depth) return;
-    m.Cylinder({0, -(f.drop + f.depth) / 2, z}, radius, f.drop - f.depth + 0.3f, material, 0);
-    Ripples(m, {0, -f.drop, z}, radius);
+    if (FootingStem(m, f, z, radius, material)) Ripples(m, {0, -f.drop, z}, radius);
 }
 
 void Ledge(ModelBuilder& m, const Footing& f) {
     switch (f.role) {
         case Role::Pad:
         case Role::Deck:
-            Slab(m, f, 0, 1.2f, 0, {kDarkClay, Pattern::Icing, kSand}, ModelBuilder::kPlatformBevel);
-            Slab(m, f, -1, f.depth - 0.8f, 0.12f, Strata(0.8f), 0.2f);
+            FootingLayer(m, f, 0, 1.2f, 0, {kDarkClay, Pattern::Icing, kSand}, ModelBuilder::kPlatformBevel);
+            FootingLayer(m, f, -1, f.depth - 0.8f, 0.12f, Strata(0.8f), 0.2f);
             Rug(m, f, 0.5f);
             if (f.drop > 0 && f.outline == Outline::Round) Ripples(m, kUp * -f.drop, f.size.x / 2);
             break;
         case Role::Step:
-            Slab(m, f, 0, f.depth, 0, {kDarkClay, Pattern::Icing, f.color, 1.3f}, 0.24f);
-            Slab(m, f, 0.025f, 0.1f, 0.32f, {f.color, Pattern::Dots, Mix(f.color, kWhite, 0.65f), 1.6f}, 0.03f);
+            FootingLayer(m, f, 0, f.depth, 0, {kDarkClay, Pattern::Icing, f.color, 1.3f}, 0.24f);
+            FootingLayer(m, f, 0.025f, 0.1f, 0.32f, {f.color, Pattern::Dots, Mix(f.color, kWhite, 0.65f), 1.6f}, 0.03f);
             Pillar(m, f, 0, f.size.x * 0.26f, Strata(1.1f));
             break;
         case Role::Beam:
-            Slab(m, f, 0, f.depth, 0, {kSand, Pattern::Planks, kTimber}, 0.12f);
+            FootingLayer(m, f, 0, f.depth, 0, {kSand, Pattern::Planks, kTimber}, 0.12f);
             for (const float end : kSides) Pillar(m, f, end * (f.size.y / 2 - 0.7f), 0.22f, kTimber);
             break;
         case Role::Loose:
-            Slab(m, f, 0, f.depth, 0, kTimber, 0.18f);
+            FootingLayer(m, f, 0, f.depth, 0, kTimber, 0.18f);
             Rug(m, f, 0.16f);
             break;
     }
@@ -84,7 +79,8 @@ void Crystals(ModelBuilder& m, Color color) {
     for (int i = -1; i <= 1; ++i) {
         const auto leaning = m.At({i * 0.3f, 0, 0}, {0, i * 40, i * -24});
         const float height = i ? 1.1f : 1.8f;
-        m.Gem(kUp * height * 0.42f, height * 0.24f, height, {Mix(color, kWhite, 0.55f), Pattern::Glow, color}, {180, 0, 0});
+        m.Gem(kUp * height * 0.42f, height * 0.24f, height, {Mix(color, kWhite, 0.55f), Pattern::Glow, color},
+              {180, 0, 0});
     }
 }
 
@@ -93,8 +89,8 @@ float Mesa(ModelBuilder& m, float radius, float height) {
     const float bands = 3.2f / (radius + height * 0.5f);
     m.Cone(kUp * radius * 0.3f, radius * 1.25f, radius * 0.8f, kDarkClay);
     m.Cylinder(kUp * height / 2.0f, radius * 0.86f, height, Strata(bands), 0);
-    m.Cylinder(kUp * (height - radius * 0.12f), radius * 0.95f, radius * 0.36f, {kDarkClay, Pattern::Icing, kSand, 2.6f / radius},
-               radius * 0.12f);
+    m.Cylinder(kUp * (height - radius * 0.12f), radius * 0.95f, radius * 0.36f,
+               {kDarkClay, Pattern::Icing, kSand, 2.6f / radius}, radius * 0.12f);
     return height + radius * 0.06f;
 }
 
@@ -102,7 +98,8 @@ void Hoodoo(ModelBuilder& m, RandomGenerator& random) {
     float height = 0;
     for (const float radius : {1.1f, 0.8f, 0.55f, 1.25f}) {
         const float half = radius > 1.2f ? 0.45f : 0.75f;
-        m.Ellipsoid({random.Range(-0.15f, 0.15f), height + half * 0.8f, 0}, {radius, half, radius}, radius > 1.2f ? kSand : Strata(1.2f));
+        m.Ellipsoid({random.Range(-0.15f, 0.15f), height + half * 0.8f, 0}, {radius, half, radius},
+                    radius > 1.2f ? kSand : Strata(1.2f));
         height += half * 1.6f;
     }
 }
@@ -196,7 +193,8 @@ void Temple(Site& site) {
     for (int i = 0; i < 4; ++i) {
         const float width = 26.0f - i * 6;
         m.Box({0, 2 + i * 4, 0}, {width, 4.2f, width}, {kClay, Pattern::Icing, kSand, 0.4f}, 0.6f);
-        m.Box({0, 1.6f + i * 4, 0}, {width + 0.2f, 0.7f, width + 0.2f}, {kTurquoise, Pattern::Stripes, kWhite, 0.6f}, 0.2f);
+        m.Box({0, 1.6f + i * 4, 0}, {width + 0.2f, 0.7f, width + 0.2f}, {kTurquoise, Pattern::Stripes, kWhite, 0.6f},
+              0.2f);
     }
     m.Add(Cup(), {0, 19.7f, 0}, {}, 5);
     const auto far = m.NoShadow();
@@ -207,10 +205,21 @@ void Temple(Site& site) {
 
 Theme CanyonTheme() {
     return {
-        .atmosphere = {.skyTop = 0x5C48C8, .skyMiddle = 0xF08CC0, .fog = 0xFFC898, .stars = 0.5f, .fogStart = 30, .fogEnd = 280,
-                       .toSun = {-0.5f, 0.72f, -0.48f}, .sunlight = 0x48381C, .ambientAbove = 0xCCC0E8},
-        .floor = {.style = PlaneStyle::Waves, .deep = 0x60388C, .shallow = 0x8048A0, .highlight = 0xE890B0,
-                  .distant = 0xC874A8, .speed = 0.4f},
+        .atmosphere = {.skyTop = 0x5C48C8,
+                       .skyMiddle = 0xF08CC0,
+                       .fog = 0xFFC898,
+                       .stars = 0.5f,
+                       .fogStart = 30,
+                       .fogEnd = 280,
+                       .toSun = {-0.5f, 0.72f, -0.48f},
+                       .sunlight = 0x48381C,
+                       .ambientAbove = 0xCCC0E8},
+        .floor = {.style = PlaneStyle::Waves,
+                  .deep = 0x60388C,
+                  .shallow = 0x8048A0,
+                  .highlight = 0xE890B0,
+                  .distant = 0xC874A8,
+                  .speed = 0.4f},
         .floorDepth = 3.4f,
         .palette = {kTurquoise, 0xFFD84D, 0x6CC0FF, 0x9BE86A, 0xC0A0FF},
         .steps = Outline::Round,

@@ -2,7 +2,6 @@
 
 #include "content/courses/kit/nearby_only.h"
 #include "content/courses/route.h"
-#include "content/courses/stages/hazards.h"
 #include "content/models/motion.h"
 #include "content/models/rig.h"
 #include "content/sounds/sounds.h"
@@ -57,23 +56,34 @@ void BuildSegment(SceneObject& segment) {
 }
 
 SceneObject& AddWorm(SceneObject& parent, Vec3 at, Collider& territory, float speed) {
-    SceneObject& head = Stages::MakeDeadly(AddBone(parent, "Head", {}, Face), Shape::Sphere(0.9f)).SetPosition(at);
+    // The tag alone: a Trap component would bite through a shield box.
+    SceneObject& head = AddBone(parent, "Head", {}, Face).SetPosition(at).SetTag(TagConst::kTrap);
+    head.Add<Collider>(Shape::Sphere(0.9f), Solidity::Trigger);
     AddBonePair(head, "Fin", {0.9f, 0.2f, -0.4f}, [](ModelBuilder& m) {
-        for (int i = 0; i < 2; ++i) m.Ellipsoid({0.7f, 0.1f, -0.35f * i}, {0.85f - i * 0.2f, 0.08f, 0.32f}, kCream, {0, i * 30, 12});
+        for (int i = 0; i < 2; ++i)
+            m.Ellipsoid({0.7f, 0.1f, -0.35f * i}, {0.85f - i * 0.2f, 0.08f, 0.32f}, kCream, {0, i * 30, 12});
     });
     Loop(head, {"LeftFin", "RightFin"}, 0.45f, [](Pose pose, float phase) {
         pose[1].turn.z = 32 * Swing(phase);
         pose[0].turn.z = -pose[1].turn.z;
     });
-    head.Add<WormFlyingHeadAI>({.speed = speed, .turnSpeed = 1.8f, .waveStrength = 0.35f, .waveFrequency = 3, .changeDirTime = 2.5f,
-                                .detectRadius = kDetectRadius, .targetLayer = MaskOf(Layers::kPlayer, Layers::kBot),
+    head.Add<WormFlyingHeadAI>({.speed = speed,
+                                .turnSpeed = 1.8f,
+                                .waveStrength = 0.35f,
+                                .waveFrequency = 3,
+                                .changeDirTime = 2.5f,
+                                .detectRadius = kDetectRadius,
+                                .targetLayer = MaskOf(Layers::kPlayer, Layers::kBot),
                                 .flyBounds = territory});
 
     SceneObject& body = parent.AddChild("Body");
     // Samples come once every frame or two, a little over this far apart, at any frame rate.
     body.Add<WormBodyFollow>({.head = head,
                               .firstBodySegment = Instantiate(Template("Segment", BuildSegment), &body).SetPosition(at),
-                              .segmentCount = 9, .segmentDistance = 1, .distancePerSample = 0.125f, .sampleInterval = 0});
+                              .segmentCount = 9,
+                              .segmentDistance = 1,
+                              .distancePerSample = 0.125f,
+                              .sampleInterval = 0});
     return head;
 }
 
@@ -124,7 +134,8 @@ void AddWormTerritory(const BuiltCourse& course, int firstStage, int stageCount,
     auto& bounds = territory.Add<Collider>(Shape::Box(region.Size()), Solidity::Trigger);
     SceneObject& lair = AddNearbyOnly(territory, region.Size().z / 2 + kSeenFrom);
     SceneObject& head = AddWorm(lair, region.Center() + kRight * kRoomAside, bounds, speed);
-    territory.Add<WormWarning>({.boss = head, .bossIcon = Sprite::Icon([] { return MakeModel(Face); }, {.yaw = 0, .pitch = 0})});
+    territory.Add<WormWarning>(
+        {.boss = head, .bossIcon = Sprite::Icon([] { return MakeModel(Face); }, {.yaw = 0, .pitch = 0})});
     auto& cry = territory.Add<AudioSource>({.clip = Sounds::Clip(Sounds::kWorm)});
     territory.Add<BoxEventTrigger>().event.Connect(cry, &AudioSource::Play);
 
