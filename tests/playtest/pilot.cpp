@@ -8,8 +8,8 @@
 #include "flow/session/game_manager.h"
 #include "player/player_controller.h"
 #include "player/player_input_manager.h"
-#include "playtest/spire_pilot.h"
 #include "playtest/guess_pilot.h"
+#include "playtest/spire_pilot.h"
 
 namespace {
 

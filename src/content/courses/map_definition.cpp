@@ -6,11 +6,7 @@
 
 std::span<const MapDefinition> AllMaps() {
     static const MapDefinition kMaps[] = {
-        Maps::Obby(),
-        Maps::ChocoCandy(),
-        Maps::JumpEvolution(),
-        Maps::Guess(),
-        Maps::Worm(),
+        Maps::Obby(), Maps::ChocoCandy(), Maps::JumpEvolution(), Maps::Guess(), Maps::Worm(),
     };
     return kMaps;
 }

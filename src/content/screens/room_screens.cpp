@@ -61,7 +61,7 @@ void AddWormIndicator(MapScreens& screens) {
     if (screens.map.map.scene != SceneType::Worm) return;
     SceneObject& dial = Group(screens.hud, "_Worm", Center(0, -30, 0, 0));
     Image& icon = Sticker(dial, "", Sized(64, 64));
-    Label& distance = Text(icon.Object(), "", Bottom(0, -12, 90, 30), {.size = 24});
+    Label& distance = Pill(icon.Object(), "", "", Bottom(0, -16, 78, 32), Color(0x140A2C).WithAlpha(0.85f)).text;
     auto& gui =
         dial.Add<BossWarningGUI>({.iconBoss = icon, .txtDistance = distance, .offset = 215, .dangerDistance = 9});
     dial.Add<GuiSpaceManager>({.bossWarningGUI = gui});
