@@ -13,6 +13,7 @@ namespace AccessorySystem {
 namespace {
 
 constexpr std::size_t kMaxRecordsInList = 1000;
+constexpr std::size_t kMaxItemsInPack = 32;  // Trying a pack on starts a load for each.
 constexpr float kMaxCost = 1e9f;
 
 std::string UnlockKey(const ItemAsset& item) {
@@ -20,7 +21,7 @@ std::string UnlockKey(const ItemAsset& item) {
 }
 
 template <class Record>
-RecordList<Record> ReadList(const Json& array);
+RecordList<Record> ReadList(const Json& array, std::size_t limit = kMaxRecordsInList);
 
 void ReadCommon(const Json& json, ItemAsset& item) {
     item.itemId = json["itemId"].AsInt();
@@ -49,14 +50,14 @@ void Read(const Json& json, CharacterDataAsset& character) {
 void Read(const Json& json, AccessoryPackAsset& pack) {
     pack.packName = json["packName"].AsString();
     pack.characterId = json["characterId"].AsInt();
-    pack.items = ReadList<EquipItemAsset>(json["items"]);
+    pack.items = ReadList<EquipItemAsset>(json["items"], kMaxItemsInPack);
 }
 
 template <class Record>
-RecordList<Record> ReadList(const Json& array) {
+RecordList<Record> ReadList(const Json& array, std::size_t limit) {
     RecordList<Record> records;
     for (const Json& entry : array.Items()) {
-        if (records.size() == kMaxRecordsInList) break;
+        if (records.size() == limit) break;
         if (!entry.IsObject()) continue;
         auto record = std::make_shared<Record>();
         ReadCommon(entry, *record);

@@ -139,6 +139,11 @@ TEST_F(CatalogueTest, TheLocalWardrobeIsWhole) {
 
 using ItemAssetTest = EngineTest;
 
+TEST_F(ItemAssetTest, APackCannotAskForThousandsOfLoads) {
+    const Json pack = Json().Set("items", Json::Array(1000, Json::Object{}));
+    EXPECT_EQ(AccessoryPackListAsset::FromJson(Json().Set("packs", Json().Append(pack)))->packs.at(0)->items.size(), 32u);
+}
+
 TEST_F(ItemAssetTest, ProgressIsSavedUnderItsKeysAndShownAsText) {
     using enum EquipItemUnlockType;
     const ItemAsset advert{.itemId = 12, .unlockType = Reward, .cost = 5};

@@ -112,6 +112,26 @@ TEST_F(WardrobeJourney, PacksAreTriedOnClaimedWholeAndTakenOff) {
     EXPECT_EQ(ASPref::AccessoryPack(), kNoItem);
 }
 
+TEST_F(WardrobeJourney, InAMapThePlayerWearsWhatIsUsedButNotWhatIsTriedOn) {
+    LaunchOn(ExampleServerFolder());
+    game->Open("Obby");
+    game->TapWhenShown("Hud/Shop");
+    Tap({"Head", "Item201", "Use", "Item202"});
+    EXPECT_EQ(Played(), "pip party_hat");
+
+    Tap({"CharacterSkin", "Item2"});
+    WatchAdvert();
+    EXPECT_EQ(Played(), "cocoa party_hat");
+    Tap({"AccessoryPack", "Item13"});
+    WatchAdvert();
+    EXPECT_EQ(Played(), "cocoa party_hat duck_ring flippers air_tanks");
+    Tap({"Foot", "None", "Use"});
+    EXPECT_EQ(Played(), "cocoa party_hat duck_ring air_tanks");
+    Tap({"Item501", "UnequipAll", "Close"});
+    EXPECT_EQ(Played(), "cocoa");
+    EXPECT_TRUE(GameManager::Instance()->IsPlaying());
+}
+
 TEST_F(WardrobeJourney, ARewardGoesToTheRecordThatAskedForIt) {
     const auto network = std::make_shared<ScriptedAdNetwork>();
     network->ScriptOf(AdFormat::Rewarded).outcome = ScriptedAdNetwork::Outcome::StaysOpen;

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-LogRecorder::~LogRecorder() {
+void LogRecorder::ExpectNoErrors() {
     for (const Line& line : _lines) {
         if (line.level == LogLevel::Error) ADD_FAILURE() << "logged error: " << line.text;
     }
+    TakeErrors();
 }
 
 int LogRecorder::Take(LogLevel level, std::string_view text) {

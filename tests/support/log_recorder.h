@@ -8,7 +8,10 @@
 /// Keeps the log lines of a test, and fails the test for errors that are left at its end.
 class LogRecorder {
 public:
-    ~LogRecorder();
+    ~LogRecorder() { ExpectNoErrors(); }
+
+    /// Fails the test for the errors that nobody has taken so far.
+    void ExpectNoErrors();
 
     /// Removes the lines of that level that contain `text`, and counts them.
     int Take(LogLevel level, std::string_view text = {});

@@ -5,7 +5,12 @@
 
 namespace {
 
-/// Builds the value as the parser goes, which lets it stop at once when the nesting is too deep.
+// Members are found by a linear search, and a few bytes of text can become a large record in whoever reads them, so
+// without these a file of modest size could stall a frame for minutes or take gigabytes.
+constexpr std::size_t kMaxMembers = 4096;
+constexpr std::size_t kMaxValues = 100'000;
+
+/// Builds the value as the parser goes, which lets it stop at once when the text is too deep or too large.
 class Reader final : public nlohmann::json_sax<nlohmann::json> {
 public:
     Json root;
@@ -25,6 +30,7 @@ public:
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
     bool key(std::string& name) override {
+        if (_open.back().members.size() == kMaxMembers) return Refuse("JSON object with too many members");
         _open.back().members.emplace_back(std::move(name), Json{});
         return true;
     }
@@ -42,7 +48,13 @@ private:
         Json::Array items;
     };
 
+    bool Refuse(const char* why) {
+        error = why;
+        return false;
+    }
+
     bool Put(Json value) {
+        if (++_values > kMaxValues) return Refuse("JSON with too many values");
         if (_open.empty()) {
             root = std::move(value);
         } else if (_open.back().isObject) {
@@ -54,10 +66,7 @@ private:
     }
 
     bool Open(bool isObject) {
-        if (_open.size() >= Json::kMaxDepth) {
-            error = "JSON nested too deeply";
-            return false;
-        }
+        if (_open.size() >= Json::kMaxDepth) return Refuse("JSON nested too deeply");
         _open.push_back({isObject});
         return true;
     }
@@ -69,6 +78,7 @@ private:
     }
 
     std::vector<Container> _open;
+    std::size_t _values = 0;
 };
 
 nlohmann::ordered_json Convert(const Json& value) {

@@ -100,6 +100,10 @@ TEST_F(ContentDeliveryTest, HostileModelsAreRefused) {
     Serve("outside.bin", std::string(39, '\0'));
     const std::string outside = fmt::format(R"("uri": "{}/outside.bin", "was": ")", serverFolder.Path().string());
     const std::string nested = R"({"extras": )" + std::string(100'000, '[') + std::string(100'000, ']') + ",";
+    std::string manyNodes = R"("mesh": 0})";
+    std::string manyMembers = "{";
+    for (int i = 0; i < 100'000; ++i) manyNodes += ",{}";
+    for (int i = 0; i < 5'000; ++i) manyMembers += fmt::format(R"("k{}": 0,)", i);
     const std::pair<std::string_view, std::string_view> spoilers[] = {
         {R"("children": [1])", R"("children": [0, 0])"},
         {R"("children": [1])", R"("children": [7])"},
@@ -118,6 +122,8 @@ TEST_F(ContentDeliveryTest, HostileModelsAreRefused) {
         {"AACAPw", "AADAfw"},
         {R"("uri": ")", outside},
         {"{", nested},
+        {R"("mesh": 0})", manyNodes},
+        {"{", manyMembers},
     };
     for (const auto& [from, to] : spoilers)
         EXPECT_FALSE(TemplateFromGltf("Model", Triangle(from, to))) << to.substr(0, 60);

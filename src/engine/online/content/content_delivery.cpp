@@ -10,7 +10,6 @@
 namespace {
 
 constexpr const char* kCatalogFile = "catalog.json";
-constexpr std::size_t kMaxAtlasSprites = 4096;
 
 using TextLoad = LoadHandle<std::string>;
 
@@ -88,9 +87,7 @@ TextLoad Download(const std::string& fileName) {
 Result<SpriteAtlas> CutAtlas(const std::string& imageFile, const Json& sprites) {
     const Result<Sprite> image = Sprite::Decode(imageFile);
     if (!image) return Failure{image.Error()};
-    if (sprites.Members().empty() || sprites.Members().size() > kMaxAtlasSprites) {
-        return Failure{"it lists no sprites, or too many"};
-    }
+    if (sprites.Members().empty()) return Failure{"it lists no sprites"};
     SpriteAtlas atlas;
     for (const auto& [name, rectangle] : sprites.Members()) {
         const Json::Array& box = rectangle.Items();
