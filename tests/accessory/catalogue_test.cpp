@@ -141,7 +141,8 @@ using ItemAssetTest = EngineTest;
 
 TEST_F(ItemAssetTest, APackCannotAskForThousandsOfLoads) {
     const Json pack = Json().Set("items", Json::Array(1000, Json::Object{}));
-    EXPECT_EQ(AccessoryPackListAsset::FromJson(Json().Set("packs", Json().Append(pack)))->packs.at(0)->items.size(), 32u);
+    EXPECT_EQ(AccessoryPackListAsset::FromJson(Json().Set("packs", Json().Append(pack)))->packs.at(0)->items.size(),
+              32u);
 }
 
 TEST_F(ItemAssetTest, ProgressIsSavedUnderItsKeysAndShownAsText) {

@@ -76,8 +76,12 @@ struct SpoiledGameTest : GameTest {
 };
 
 TEST_F(SpoiledGameTest, WhateverTheServerSaysTheGameReachesHomeAndItsWardrobeHolds) {
-    const std::string names[] = {"config.json", "catalog.json", "wardrobe/EquipItems.json", "wardrobe/Character.json",
-                                 "wardrobe/AccessoryPacks.json", "wardrobe/icons.json"};
+    const std::string names[] = {"config.json",
+                                 "catalog.json",
+                                 "wardrobe/EquipItems.json",
+                                 "wardrobe/Character.json",
+                                 "wardrobe/AccessoryPacks.json",
+                                 "wardrobe/icons.json"};
     int wardrobesOpened = 0;
     ForEachSeed(12, [&](Mutator& mutator) {
         const TemporaryFolder server;
@@ -85,9 +89,11 @@ TEST_F(SpoiledGameTest, WhateverTheServerSaysTheGameReachesHomeAndItsWardrobeHol
         for (const std::string& name : names) {
             if (mutator.Chance().Chance(0.4f)) continue;
             const std::string good = ExampleFile(name);
-            ASSERT_TRUE(Files::Write(server.Path() / name, mutator.Chance().Chance(0.1f) ? mutator.SpoilBytes(good) : mutator.SpoilJson(good)));
+            ASSERT_TRUE(Files::Write(server.Path() / name, mutator.Chance().Chance(0.1f) ? mutator.SpoilBytes(good)
+                                                                                         : mutator.SpoilJson(good)));
         }
-        ASSERT_TRUE(Files::Write(server.Path() / "models/sprocket.glb", mutator.SpoilGlb(ExampleFile("models/sprocket.glb"))));
+        ASSERT_TRUE(
+            Files::Write(server.Path() / "models/sprocket.glb", mutator.SpoilGlb(ExampleFile("models/sprocket.glb"))));
 
         LaunchWith({.server = server.Path()});
         ASSERT_TRUE(game->WaitUntil([&] { return TapIfShown("Wifi/Close"), game->SceneName() == "Home"; }, 60));
@@ -117,7 +123,8 @@ TEST_F(SpoiledGameTest, WhateverThePetBagHoldsAMapCanBePlayedAndTheBagSaved) {
     LaunchWith({});
     game->Open("Obby");
     ForEachSeed(200, [&](Mutator& mutator) {
-        Preferences::SetString("CompanionPetBagJson", mutator.Chance().Chance(0.3f) ? mutator.SpoilBytes(bag) : mutator.SpoilJson(bag));
+        Preferences::SetString("CompanionPetBagJson",
+                               mutator.Chance().Chance(0.3f) ? mutator.SpoilBytes(bag) : mutator.SpoilJson(bag));
         DataManager& data = DataManager::Instance();
         data.LoadCompanionPetBag();
         data.SortBestPet();

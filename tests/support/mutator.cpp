@@ -46,9 +46,29 @@ std::string Mutator::SpoilBytes(std::string bytes) {
 
 Json Mutator::HostileValue() {
     if (_random.Chance(0.3f)) return _random.Range(-2, 9);
-    const Json values[] = {Json(), true, INT32_MAX, INT32_MIN, INT64_MAX, 1LL << 32, 65535, 5121, 5125, 0.5, 1e-30, 3e38, -1e308,
-                           "", "../x", "{}{0}%s%n", "1,,x,-7,99999999999", std::string("a\0b", 3), std::string(5000, 'w'),
-                           "data:application/octet-stream;base64,", Json::Array{}, Json::Array{0, 0, 0}, Json::Object{}};
+    const Json values[] = {Json(),
+                           true,
+                           INT32_MAX,
+                           INT32_MIN,
+                           INT64_MAX,
+                           1LL << 32,
+                           65535,
+                           5121,
+                           5125,
+                           0.5,
+                           1e-30,
+                           3e38,
+                           -1e308,
+                           "",
+                           "../x",
+                           "{}{0}%s%n",
+                           "1,,x,-7,99999999999",
+                           std::string("a\0b", 3),
+                           std::string(5000, 'w'),
+                           "data:application/octet-stream;base64,",
+                           Json::Array{},
+                           Json::Array{0, 0, 0},
+                           Json::Object{}};
     return _random.Pick(values);
 }
 

@@ -13,7 +13,8 @@ public:
 
     /// Overwrites, cuts or repeats a few stretches of bytes.
     std::string SpoilBytes(std::string bytes);
-    /// Replaces, drops or repeats a few values and leaves the text well-formed, so that the damage gets past the parser.
+    /// Replaces, drops or repeats a few values and leaves the text well-formed, so that the damage gets past the
+    /// parser.
     std::string SpoilJson(const std::string& text);
     /// The same within a binary glTF file, with its lengths kept right.
     std::string SpoilGlb(const std::string& file);
