@@ -86,7 +86,7 @@ void AddStick(const Board& board) {
     Image& knob = Plate(base.Object(), "_Knob", Center(0, 0, 82, 86), kPearl, kRound);
     area.Add<Joystick>({.base = base.Object().Get<UiRect>(), .knob = knob.Object().Get<UiRect>(), .floating = true});
 
-    SceneObject& hint = AddHint(board.screen, "MoveHint", "W A S D to move", BottomLeft(156, 256, 210, 38),
+    SceneObject& hint = AddHint(board.screen, "MoveHint", "W A S D to move", BottomLeft(360, 77, 210, 38),
                                 [](const Player& player) { return player.PlayerInput().move != Vec2(0); });
     auto& stick = area.Add<UIVariableJoystick>({.tutotial = hint});
     stick.touchZoneOutputEvent.Connect(board.mixer, board.Feed(&ControlMixer::Move, Source::Touch));

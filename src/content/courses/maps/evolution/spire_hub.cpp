@@ -7,7 +7,9 @@
 #include "content/models/palette.h"
 #include "content/models/rig.h"
 #include "engine/graphics/environment.h"
+#include "engine/graphics/paint/world_text.h"
 #include "engine/physics/collider.h"
+#include "flow/zones/shoe_trigger.h"
 #include "framework/layers.h"
 
 namespace Spire {
@@ -20,6 +22,24 @@ constexpr Vec3 kHubCenter{0, 0, 3};
 constexpr float kHubRadius = 15.5f;
 constexpr float kMeadowRadius = 75;
 constexpr float kGoldBrickCoins = 3;
+constexpr int kFirstAdvertShoe = 6;
+
+/// Shows its object's text for as long as a shoe zone has switched itself off.
+class LockedZoneNotice final : public Component {
+    void OnFrame() override {
+        Object().Require<WorldText>().SetEnabled(!Object().GetInParents<ShoeTrigger>()->IsEnabled());
+    }
+};
+
+/// The zone stands empty until the shoes before its own have been bought, so it says why.
+SceneObject& AddAdvertShoeZone(SceneObject& hub, Vec3 at) {
+    SceneObject& zone = Zones::Shoe(hub, at, kFirstAdvertShoe);
+    SceneObject& notice = zone.AddChild("Notice", {0, 1.9f, 0.75f});
+    notice.Add<WorldText>(
+        {.text = "Opens when you own\nall shoes sold for coins", .size = 0.3f, .faceCamera = true, .maxDistance = 25});
+    notice.Add<LockedZoneNotice>();
+    return zone;
+}
 
 void AddGround(SceneObject& root) {
     SceneObject& ground = root.AddChild("Meadow", kUp * -0.06f);
@@ -110,7 +130,7 @@ SceneObject& AddStands(SceneObject& hub) {
     };
     settle(Zones::ShoeShop(hub, kShoeShop), kSky);
     settle(Pickups::GoldBrick(hub, {-5.6f, 0, 13.5f}, kGoldBrickCoins), kLemon);
-    settle(Zones::Shoe(hub, {-12, 0, 3.6f}, 6), kSky);
+    settle(AddAdvertShoeZone(hub, {-12, 0, 3.6f}), kSky);
     settle(Zones::EvoPet(hub, {-12.5f, 0, -1}, 1, 1), kLilac);
     settle(Zones::EvoPet(hub, {-10.2f, 0, -5}, 3, 3), kLilac);
     settle(Zones::Pet(hub, {12.5f, 0, -1}, 6), kMint);
