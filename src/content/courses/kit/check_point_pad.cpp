@@ -4,7 +4,7 @@
 #include "content/models/props/props.h"
 #include "course/decor/add_rot_loop.h"
 #include "course/decor/spin_y_fast_then_slow.h"
-#include "course/decor/ui_look_at.h"
+#include "course/looks/ui_look_at.h"
 #include "course/platforms/glass_break.h"
 #include "engine/graphics/model/model_renderer.h"
 #include "engine/graphics/paint/world_text.h"
@@ -43,13 +43,13 @@ CheckPoint& AddCheckPointOnPad(SceneObject& parent, Vec3 top, float padRadius, i
     const Vec3 foot = OnRim(kFlagBearing, padRadius - 0.6f);
     SceneObject& group = object.AddChild("Looks");
     group.AddChild("Pole", foot).Add<ModelRenderer>(MakeModel(Props::FlagPole));
+    SceneObject& off = AddFlag(group, "Off", foot, Models::kLemon);
     if (index > 0) {
-        SceneObject& number = group.AddChild("Number", foot + kUp * 3.9f);
-        number.Add<WorldText>({.text = std::to_string(index), .size = 0.62f, .maxDistance = 45});
+        SceneObject& number = off.AddChild("Number", foot + kUp * 3.9f);
+        number.Add<WorldText>({.text = std::to_string(index), .size = 0.8f, .maxDistance = 45});
         number.Add<UILookAt>();
     }
 
-    SceneObject& off = AddFlag(group, "Off", foot, Models::kLemon);
     SceneObject& on = AddFlag(group, "On", foot, kReached).SetActive(false);
     SceneObject& seal = on.AddChild("Seal");
     seal.Add<ModelRenderer>(MakeModel([](ModelBuilder& m) {
@@ -74,8 +74,9 @@ SceneObject& AddLadder(SceneObject& parent, Vec3 foot, float height, const Theme
     return ladder;
 }
 
-std::vector<RoutePoint> AddWayBack(SceneObject& pad, const Theme& theme, const Footing& footing) {
+std::vector<RoutePoint> AddWayBack(const CheckPoint& checkPoint, const Theme& theme, const Footing& footing) {
     if (footing.drop <= 0) return {};
+    SceneObject& pad = *checkPoint.settings.on;
     const float radius = footing.size.x / 2;
     const Vec3 down = kUp * -footing.drop;
     AddLadder(pad, OnRim(kLadderBearing, radius) + down, footing.drop, theme)

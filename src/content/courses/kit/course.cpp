@@ -47,8 +47,9 @@ Platform Course::AddCheckPoint(Vec3 top, const StageBuilder::Furnisher& furnish)
     SceneObject& pad = Root().AddChild("Pad", top);
     const Footing footing = MakeSolid(pad, _ground, Footing::Role::Pad, Outline::Round, Vec2(2 * _padRadius));
     Dress(pad, _ground.theme, footing);
-    _built.route->stages.emplace_back().wayBack = AddWayBack(pad, _ground.theme, footing);
+
     _checkPoints.push_back(&AddCheckPointOnPad(*_built.checkPointParent, top, _padRadius, index));
+    _built.route->stages.emplace_back().wayBack = AddWayBack(*_checkPoints.back(), _ground.theme, footing);
     LimitDrawDistance(pad, kPadSeenFrom);
     LimitDrawDistance(_checkPoints.back()->Object(), kFlagSeenFrom);
 

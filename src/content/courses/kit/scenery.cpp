@@ -89,7 +89,12 @@ private:
         if (!dresser) return;
         SceneObject& object = _parent.AddChild(name, at);
         ModelBuilder model;
-        Site site{object, model, _random, index, _random.Pick(_ground.theme.palette)};
+        Site site{object,
+                  model,
+                  _random,
+                  index,
+                  _random.Pick(_ground.theme.palette),
+                  LineAt(at.z).y + _ground.theme.floorDepth};
         dresser(site);
         if (!model.IsEmpty()) object.Add<ModelRenderer>(model.Build());
         LimitDrawDistance(object, seenFrom);

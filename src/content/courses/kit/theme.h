@@ -32,8 +32,9 @@ struct Site {
     SceneObject& object;
     ModelBuilder& model;
     RandomGenerator& random;
-    int index;    ///< Counts the sites of its kind.
-    Color color;  ///< From the palette.
+    int index;           ///< Counts the sites of its kind.
+    Color color;         ///< From the palette.
+    float courseHeight;  ///< Of the course here, above the floor.
 };
 
 /// Everything that makes a map a place, apart from its stages.

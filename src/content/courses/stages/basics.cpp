@@ -1,7 +1,7 @@
 #include "content/courses/stages/basics.h"
 
 #include "content/courses/kit/check_point_pad.h"
-#include "course/decor/texture_scrolling.h"
+#include "course/looks/texture_scrolling.h"
 #include "engine/graphics/model/model_renderer.h"
 #include "engine/physics/collider.h"
 #include "framework/layers.h"
@@ -14,7 +14,7 @@ using Role = Footing::Role;
 
 constexpr float kChuteWidth = 3;
 constexpr float kChuteThickness = 0.4f;
-constexpr float kRunPerDrop = 2.4f;
+constexpr float kRunPerDrop = 2.9f;  // Gentle enough for the camera to see the chute over its head.
 
 }  // namespace
 

@@ -6,10 +6,10 @@
 #include "content/sounds/sounds.h"
 #include "course/decor/float_swing.h"
 #include "course/decor/rotate_auto.h"
-#include "course/decor/texture_scrolling.h"
 #include "course/forces/bomber_force.h"
 #include "course/forces/bombers.h"
 #include "course/forces/wind_fly_force.h"
+#include "course/looks/texture_scrolling.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/model/model_renderer.h"
 #include "flow/triggers/box_ignore_jetpack_gui.h"
@@ -52,6 +52,19 @@ void HoldBackJetpackOffer(StageBuilder& stage, Vec3 from, Vec3 to) {
     stage.AddTrigger("NoJetpackOffer", (from + to) / 2.0f + kUp * 3.0f, Shape::Box(size)).Add<BoxIgnoreJetpackGUI>();
 }
 
+SceneObject& AddUpdraught(StageBuilder& stage, Vec3 foot, float width, float height) {
+    const auto shaft = [&](const char* name, float tall) -> SceneObject& {
+        return stage.AddTrigger(name, foot + kUp * tall / 2.0f, Shape::Box({width, tall, width}));
+    };
+    // The lift ends below the top of the shaft, so that the player bobs there instead of being thrown out.
+    shaft("Wind", height + 5).SetTag(TagConst::kWind);
+    SceneObject& lift = shaft("Lift", height + kUpdraughtOvershoot).SetTag(TagConst::kWindForce);
+    lift.Add<WindFlyForce>({.verticalVelocityFly = 6});
+    return lift;
+}
+
+float LaunchSpeedFor(float height) { return std::sqrt(2 * kGravity * height); }
+
 void WindLift::Build(StageBuilder& stage) const {
     constexpr float kShaft = 3.4f;
     const Platform base = stage.Hop({.gap = 1.4f, .size = {4.2f, 2.4f + kShaft}, .role = Role::Deck});
@@ -59,17 +72,11 @@ void WindLift::Build(StageBuilder& stage) const {
     const Platform top = stage.Add({.gap = 0, .rise = height, .size = {4.6f, 4}, .role = Role::Deck});
     AddFan(stage, fan + kUp * 0.16f, {-90, 0, 0}, 1.45f);
 
-    // The lift ends below the top of the shaft, so that the player bobs there instead of being thrown out.
-    const auto shaft = [&](const char* name, float tall) -> SceneObject& {
-        return stage.AddTrigger(name, fan + kUp * tall / 2.0f, Shape::Box({kShaft - 0.4f, tall, kShaft - 0.4f}));
-    };
-    shaft("Wind", height + 5).SetTag(TagConst::kWind);
-    SceneObject& lift = shaft("Lift", height + 0.6f).SetTag(TagConst::kWindForce);
-    lift.Add<WindFlyForce>({.verticalVelocityFly = 6});
+    SceneObject& lift = AddUpdraught(stage, fan, kShaft - 0.4f, height);
     Effects::Wind(lift, {kShaft - 0.8f, height + 1, kShaft - 0.8f});
 
     stage.WalkTo(base.Along(1.5f));
-    stage.Go(Travel::Float, top.Along(1.4f), top).via = stage.ToWorld(fan + kUp * (height + 0.6f));
+    stage.Go(Travel::Float, top.Along(1.4f), top).via = stage.ToWorld(fan + kUp * (height + kUpdraughtOvershoot));
 }
 
 void Springs::Build(StageBuilder& stage) const {
@@ -79,7 +86,7 @@ void Springs::Build(StageBuilder& stage) const {
     for (int i = 0; i < count; ++i) {
         const Vec3 at = deck.Along(kDeck.y - 1.3f);
         SceneObject& spring = stage.AddTrigger("Spring", at, Shape::Cylinder(0.9f, 0.6f, kUp * 0.3f));
-        spring.Add<Bombers>({.force = std::sqrt(2 * kGravity * (height + kClearance))});
+        spring.Add<Bombers>({.force = LaunchSpeedFor(height + kClearance)});
         spring.Add<ModelRenderer>(MakeModel([&](ModelBuilder& m) {
             m.Torus(kUp * 0.08f, 1, 0.16f, stage.Look().machine);
             m.Torus(kUp * 0.22f, 0.7f, 0.1f, Models::kSteel);

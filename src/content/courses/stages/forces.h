@@ -46,5 +46,11 @@ struct Crosswind {
 
 /// Coming down from a throw is no fall, so it must not bring the jetpack offer.
 void HoldBackJetpackOffer(StageBuilder& stage, Vec3 from, Vec3 to);
+/// How far above its height an updraught goes on lifting: the level at which to steer out of it.
+inline constexpr float kUpdraughtOvershoot = 0.6f;
+/// An unseen shaft of rising air. Gives the object in the middle of the part that lifts.
+SceneObject& AddUpdraught(StageBuilder& stage, Vec3 foot, float width, float height);
+/// The upward speed that throws the player that high.
+float LaunchSpeedFor(float height);
 
 }  // namespace Stages

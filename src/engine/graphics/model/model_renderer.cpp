@@ -35,7 +35,7 @@ Bounds ModelRenderer::WorldBounds() const {
 
 void ModelRenderer::Draw(SceneView& view) {
     if (!settings.model || (view.IsShadowsOnly() && !settings.castsShadow)) return;
-    if (settings.maxDistance > 0 && glm::distance(Object().Position(), view.From().Eye()) > settings.maxDistance)
+    if (settings.maxDistance > 0 && glm::length(Flat(Object().Position() - view.From().Eye())) > settings.maxDistance)
         return;
     view.AddModel(settings.model, Object().DrawMatrix(), this);
 }

@@ -16,7 +16,7 @@ public:
         Vec2 patternTiling{1};             ///< Across (x) and along (z).
         Vec2 patternOffset{0};             ///< In repeats of the pattern.
         bool castsShadow = true;
-        float maxDistance = 0;  ///< Not drawn when its object is farther from the eye; 0 for no limit.
+        float maxDistance = 0;  ///< Over the ground, beyond which it is not drawn; 0 for no limit.
     } settings;
 
     ModelRenderer() = default;

@@ -4,8 +4,8 @@
 #include "content/models/palette.h"
 #include "content/models/props/props.h"
 #include "course/decor/float_swing.h"
-#include "course/decor/random_color_materials.h"
 #include "course/decor/rotate_auto.h"
+#include "course/looks/random_color_materials.h"
 #include "engine/graphics/model/model_renderer.h"
 
 namespace {

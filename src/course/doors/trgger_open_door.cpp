@@ -1,4 +1,4 @@
-#include "course/decor/trgger_open_door.h"
+#include "course/doors/trgger_open_door.h"
 
 #include "course/decor/relative_motion.h"
 

@@ -1,4 +1,4 @@
-#include "course/decor/door_trigger.h"
+#include "course/doors/door_trigger.h"
 
 #include "engine/audio/audio_source.h"
 

@@ -1,4 +1,4 @@
-#include "course/decor/ui_look_at.h"
+#include "course/looks/ui_look_at.h"
 
 #include "engine/graphics/camera.h"
 

@@ -1,4 +1,4 @@
-#include "course/decor/texture_scrolling.h"
+#include "course/looks/texture_scrolling.h"
 
 #include "engine/graphics/effects/line_renderer.h"
 #include "engine/graphics/model/model_renderer.h"

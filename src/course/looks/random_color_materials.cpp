@@ -1,4 +1,4 @@
-#include "course/decor/random_color_materials.h"
+#include "course/looks/random_color_materials.h"
 
 #include "engine/graphics/model/model_renderer.h"
 

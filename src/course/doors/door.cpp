@@ -1,4 +1,4 @@
-#include "course/decor/door.h"
+#include "course/doors/door.h"
 
 #include "course/decor/relative_motion.h"
 
