@@ -1,5 +1,6 @@
 #include "content/courses/kit/check_point_pad.h"
 
+#include "content/courses/kit/footing_parts.h"
 #include "content/models/palette.h"
 #include "content/models/props/props.h"
 #include "course/decor/add_rot_loop.h"
@@ -21,8 +22,6 @@ constexpr float kLadderBearing = -128;
 constexpr float kLadderThickness = 0.2f;
 constexpr Color kReached = 0x3FD04A;
 
-Vec3 OnRim(float bearing, float radius) { return Euler(0, bearing, 0) * kForward * radius; }
-
 SceneObject& AddFlag(SceneObject& parent, std::string name, Vec3 foot, Color cloth) {
     SceneObject& look = parent.AddChild(std::move(name));
     SceneObject& flag = look.AddChild("Cloth", foot).SetLocalEuler({0, 192, 0});
@@ -40,7 +39,7 @@ CheckPoint& AddCheckPointOnPad(SceneObject& parent, Vec3 top, float padRadius, i
     // Sound footing gives back the jump that breaking glass took, which a revive does not.
     object.Add<GlassBreak>();
 
-    const Vec3 foot = OnRim(kFlagBearing, padRadius - 0.6f);
+    const Vec3 foot = OnCircle(kFlagBearing, padRadius - 0.6f);
     SceneObject& group = object.AddChild("Looks");
     group.AddChild("Pole", foot).Add<ModelRenderer>(MakeModel(Props::FlagPole));
     SceneObject& off = AddFlag(group, "Off", foot, Models::kLemon);
@@ -79,9 +78,9 @@ std::vector<RoutePoint> AddWayBack(const CheckPoint& checkPoint, const Theme& th
     SceneObject& pad = *checkPoint.settings.on;
     const float radius = footing.size.x / 2;
     const Vec3 down = kUp * -footing.drop;
-    AddLadder(pad, OnRim(kLadderBearing, radius) + down, footing.drop, theme)
+    AddLadder(pad, OnCircle(kLadderBearing, radius) + down, footing.drop, theme)
         .SetLocalEuler({0, kLadderBearing + 180, 0});
-    return {{.position = pad.ToWorld(OnRim(kLadderBearing, radius + 1.2f) + down)},
-            {.position = pad.ToWorld(OnRim(kLadderBearing, radius - 1)), .travel = Travel::Climb},
+    return {{.position = pad.ToWorld(OnCircle(kLadderBearing, radius + 1.2f) + down)},
+            {.position = pad.ToWorld(OnCircle(kLadderBearing, radius - 1)), .travel = Travel::Climb},
             {.position = pad.Position()}};
 }

@@ -5,6 +5,8 @@
 namespace Maps {
 
 MapDefinition Obby();
+MapDefinition Honey();
+MapDefinition Squid();
 MapDefinition ChocoCandy();
 MapDefinition JumpEvolution();
 MapDefinition Guess();

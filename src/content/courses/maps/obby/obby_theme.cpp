@@ -1,5 +1,6 @@
 #include "content/courses/maps/obby/obby_theme.h"
 
+#include "content/courses/kit/footing_parts.h"
 #include "content/models/items/pickups.h"
 #include "content/models/palette.h"
 #include "content/models/props/props.h"
@@ -30,33 +31,19 @@ void Glow(ModelBuilder& m, Vec3 at, float radius) {
     m.Cylinder(at, radius + 0.65f, 0.1f, Material::Glow(0xFFBE4A), 0);
 }
 
-/// A layer of a platform, from `top` down.
-void Layer(ModelBuilder& m, const Footing& f, float top, float height, float inset, const Material& material,
-           float bevel) {
-    const Vec3 middle = kUp * (top - height / 2);
-    if (f.outline == Outline::Round) {
-        m.Cylinder(middle, f.size.x / 2 - inset, height, material, bevel);
-    } else {
-        m.Box(middle, {f.size.x - 2 * inset, height, f.size.y - 2 * inset}, material, bevel);
-    }
-}
-
 void Stem(ModelBuilder& m, const Footing& f, float z, float radius) {
-    if (f.drop <= f.depth) return;
-    m.Cylinder({0, -(f.drop + f.depth) / 2, z}, radius, f.drop - f.depth + 0.3f, {f.color, Pattern::Cane, kWhite, 0.7f},
-               0);
-    Glow(m, {0, -f.drop, z}, radius);
+    if (FootingStem(m, f, z, radius, {f.color, Pattern::Cane, kWhite, 0.7f})) Glow(m, {0, -f.drop, z}, radius);
 }
 
 void Tower(ModelBuilder& m, const Footing& f) {
-    Layer(m, f, 0, 0.9f, 0, f.color, ModelBuilder::kPlatformBevel);
-    Layer(m, f, 0.025f, 0.1f, 0.38f, {Paler(f.color, 0.3f), Pattern::Checker, Paler(f.color, 0.62f), 0.9f}, 0.03f);
-    Layer(m, f, -0.86f, 0.26f, 0.05f, kWhite, 0.12f);
-    Layer(m, f, -1.05f, f.depth - 0.8f, 0.1f, {kStone, Pattern::Bricks, kMortar, 0.8f}, 0.2f);
+    FootingLayer(m, f, 0, 0.9f, 0, f.color, ModelBuilder::kPlatformBevel);
+    FootingLayer(m, f, 0.025f, 0.1f, 0.38f, {Paler(f.color, 0.3f), Pattern::Checker, Paler(f.color, 0.62f), 0.9f}, 0.03f);
+    FootingLayer(m, f, -0.86f, 0.26f, 0.05f, kWhite, 0.12f);
+    FootingLayer(m, f, -1.05f, f.depth - 0.8f, 0.1f, {kStone, Pattern::Bricks, kMortar, 0.8f}, 0.2f);
     if (f.drop <= 0) return;
     if (f.outline == Outline::Round) return Glow(m, kUp * -f.drop, f.size.x / 2 - 0.1f);
     const auto flat = m.NoShadow();
-    Layer(m, f, 0.08f - f.drop, 0.3f, -0.22f, Material::Glow(kEmber), 0.14f);
+    FootingLayer(m, f, 0.08f - f.drop, 0.3f, -0.22f, Material::Glow(kEmber), 0.14f);
 }
 
 void Block(ModelBuilder& m, const Footing& f) {
@@ -67,17 +54,17 @@ void Block(ModelBuilder& m, const Footing& f) {
             Tower(m, f);
             break;
         case Role::Step:
-            Layer(m, f, 0, f.depth, 0, f.color, 0.24f);
-            Layer(m, f, 0.025f, 0.1f, 0.3f, {Paler(f.color, 0.35f), Pattern::Dots, Paler(f.color, 0.8f), 1.6f}, 0.03f);
+            FootingLayer(m, f, 0, f.depth, 0, f.color, 0.24f);
+            FootingLayer(m, f, 0.025f, 0.1f, 0.3f, {Paler(f.color, 0.35f), Pattern::Dots, Paler(f.color, 0.8f), 1.6f}, 0.03f);
             Stem(m, f, 0, std::min(f.size.x * 0.17f, 0.42f));
             break;
         case Role::Beam:
-            Layer(m, f, 0, f.depth, 0, {f.color, Pattern::Stripes, kWhite}, 0.16f);
+            FootingLayer(m, f, 0, f.depth, 0, {f.color, Pattern::Stripes, kWhite}, 0.16f);
             for (const float end : kSides) Stem(m, f, end * (f.size.y / 2 - 0.7f), 0.2f);
             break;
         case Role::Loose:
-            Layer(m, f, 0, f.depth, 0, f.color, 0.2f);
-            Layer(m, f, 0.025f, 0.1f, 0.28f,
+            FootingLayer(m, f, 0, f.depth, 0, f.color, 0.2f);
+            FootingLayer(m, f, 0.025f, 0.1f, 0.28f,
                   {f.color, f.outline == Outline::Round ? Pattern::Swirl : Pattern::Chevrons, Paler(f.color, 0.75f),
                    f.outline == Outline::Round ? 0.4f : 0.9f},
                   0.03f);
