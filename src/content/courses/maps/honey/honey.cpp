@@ -26,7 +26,8 @@ void BuildHoney(Course& course) {
     course.Turn(20).Stage(StingerCells{.count = 2}, Coins{4}, Diamond{});
     course.Turn(20).Stage(Turntables{.count = 2}, Springs{.height = 4}, Coins{5}, WingZone{});
     course.Stage(Spikes{.count = 2}, Ladder{.height = 4}, Coins{4});
-    course.Turn(-20).Stage(BeeLift{.height = 5}, Gaps{.count = 2, .gap = 1.7f, .size = 2, .zigzag = 2}, Coins{3}, JetpackOffer{});
+    course.Turn(-20).Stage(BeeLift{.height = 5}, Gaps{.count = 2, .gap = 1.7f, .size = 2, .zigzag = 2}, Coins{3},
+                           JetpackOffer{});
     course.Turn(-24).Stage(FadingSteps{.count = 4, .rise = 0.6f}, Coins{4}, Diamond{});
     course.Stage(Doorway{Doorway::Kind::Vanishing}, HornetLadder{.speed = 2.8f}, Coins{4}, SkinZone{});
 
@@ -34,13 +35,15 @@ void BuildHoney(Course& course) {
     course.Turn(20).Stage(SlidingSteps{.count = 3, .rise = 0.7f}, Coins{4});
     course.Turn(16).Stage(StingerCells{.count = 3, .rest = 1.6f}, Coins{5}, JetpackZone{.asksFirst = true});
     course.Stage(Crosswind{}, WindLift{.height = 5}, Coins{6}, Diamond{});
-    course.Turn(-20).Stage(Gaps{.count = 6, .gap = 1.6f, .size = 1.7f, .rise = 0.5f, .zigzag = 1.8f}, Coins{6}, JetpackOffer{});
+    course.Turn(-20).Stage(Gaps{.count = 6, .gap = 1.6f, .size = 1.7f, .rise = 0.5f, .zigzag = 1.8f}, Coins{6},
+                           JetpackOffer{});
     course.Turn(-14).Stage(Shuttles{.count = 2, .speed = 2.4f}, BeeLift{.height = 4, .speed = 3}, Coins{4});
     course.Stage(StingerCells{.count = 2, .rest = 1.3f}, HornetLadder{.speed = 3.3f}, Coins{6}, Diamond{});
 }
 
 void OfferWayBackSooner(Scene& scene, const BuiltCourse& /*course*/) {
-    scene.Root().GetInChildren<Test::PlayerController>()->settings.movement.timeFallToShowCPBack = kFallSecondsToOfferWayBack;
+    scene.Root().GetInChildren<Test::PlayerController>()->settings.movement.timeFallToShowCPBack =
+        kFallSecondsToOfferWayBack;
 }
 
 }  // namespace

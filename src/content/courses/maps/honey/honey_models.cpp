@@ -20,14 +20,17 @@ void Bee(ModelBuilder& m, Color coat, bool angry) {
 void AddWings(SceneObject& bee) {
     for (const float x : kSides) {
         SceneObject& wing = bee.AddChild("Wing", {x * 0.15f, 0.42f, 0}).SetLocalEuler({0, 0, x * 32});
-        wing.Add<ModelRenderer>(MakeModel([&](ModelBuilder& m) { m.Ellipsoid(kRight * x * 0.48f, {0.52f, 0.05f, 0.3f}, 0xE4F6FF); }));
+        wing.Add<ModelRenderer>(MakeModel([&](ModelBuilder& m) {
+            m.Ellipsoid(kRight * x * 0.48f, {0.52f, 0.05f, 0.3f}, 0xE4F6FF);
+        }));
         wing.Add<RotateTween>({.angle = x * 20, .duration = 0.09f});
     }
 }
 
 void Blossom(ModelBuilder& m, float radius, Color petals) {
     constexpr int kPetals = 6;
-    m.Ellipsoid(kForward * -0.06f * radius, Vec3(0.34f, 0.34f, 0.16f) * radius, {Models::kGold, Pattern::Dots, kComb, 5 / radius});
+    m.Ellipsoid(kForward * -0.06f * radius, Vec3(0.34f, 0.34f, 0.16f) * radius,
+                {Models::kGold, Pattern::Dots, kComb, 5 / radius});
     // Each ellipsoid is two opposite petals.
     for (int i = 0; i < kPetals / 2; ++i) {
         m.Ellipsoid({}, Vec3(0.29f, 1, 0.07f) * radius, petals, {0, 0, i * 360 / kPetals});
@@ -39,7 +42,8 @@ void Skep(ModelBuilder& m, float radius) {
     const float coil = radius * 2 / (kCoils + 0.5f);
     for (int i = 0; i < kCoils; ++i) {
         const float share = static_cast<float>(i) / (kCoils - 0.55f);
-        m.Cylinder(kUp * coil * (i + 0.5f), radius * std::sqrt(1 - share * share), coil * 1.15f, i % 2 ? kHoney : Color(0xFFCB45), coil / 2);
+        m.Cylinder(kUp * coil * (i + 0.5f), radius * std::sqrt(1 - share * share), coil * 1.15f,
+                   i % 2 ? kHoney : Color(0xFFCB45), coil / 2);
     }
     m.Sphere({0, radius * 0.42f, -radius * 0.74f}, radius * 0.33f, kDark);
 }

@@ -57,7 +57,8 @@ void HornetLadder::Build(StageBuilder& stage) const {
 
     const Vec3 crossing = foot + Vec3(0, kFlightHeight, -0.9f);
     SceneObject& patrol = stage.Root().AddChild("Patrol", crossing).SetLocalEuler({0, 90, 0});
-    MakeDeadly(patrol, Shape::Sphere(0.5f)).Add<TrapMovement>({.distance = kReach, .isVertical = false, .speed = speed});
+    MakeDeadly(patrol, Shape::Sphere(0.5f))
+        .Add<TrapMovement>({.distance = kReach, .isVertical = false, .speed = speed});
     // It keeps its eyes on the climber.
     SceneObject& hornet = patrol.AddChild("Hornet").SetLocalEuler({0, 90, 0});
     hornet.Add<ModelRenderer>(MakeModel([&](ModelBuilder& m) { Hive::Bee(m, stage.Look().hazard, true); }));
@@ -74,7 +75,9 @@ void BeeLift::Build(StageBuilder& stage) const {
     constexpr float kRadius = 1.6f;
     const Platform cell = AddRaft(stage, {.gap = 0.7f, .size = Vec2(2 * kRadius), .outline = Outline::Round});
     cell.object->Add<MoveLoop>({.target = stage.Root().AddChild("Dock", cell.top + Vec3(0, height, kTravel)),
-                                .speed = speed, .waitAtEnd = 1, .ease = Ease::InOutSine});
+                                .speed = speed,
+                                .waitAtEnd = 1,
+                                .ease = Ease::InOutSine});
     for (const float x : kSides) {
         SceneObject& bee = cell.object->AddChild("Bee", {x * (kRadius + 0.7f), 2.2f, 0});
         bee.Add<ModelRenderer>(MakeModel([&](ModelBuilder& m) {
@@ -84,7 +87,8 @@ void BeeLift::Build(StageBuilder& stage) const {
         Hive::AddWings(bee);
     }
     stage.JumpOnto(cell);
-    stage.Hop({.gap = kTravel + 0.7f, .rise = height, .size = Vec2(3.8f), .role = Role::Deck, .outline = Outline::Round});
+    stage.Hop(
+        {.gap = kTravel + 0.7f, .rise = height, .size = Vec2(3.8f), .role = Role::Deck, .outline = Outline::Round});
 }
 
 }  // namespace Stages

@@ -7,8 +7,8 @@ namespace Stages {
 
 /// A stair of cells, every second one hiding a great stinger that trembles and then shoots up.
 struct StingerCells {
-    int count = 2;    ///< Of stingers.
-    float rest = 2;   ///< Seconds between sinking and the next warning.
+    int count = 2;   ///< Of stingers.
+    float rest = 2;  ///< Seconds between sinking and the next warning.
 
     void Build(StageBuilder& stage) const;
 };

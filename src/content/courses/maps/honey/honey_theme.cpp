@@ -20,7 +20,8 @@ constexpr Color kPetals[] = {0xFF8AC2, 0xFFFFFF, 0xB592FF, 0x6CCBFF, 0xFFA9D4};
 /// A hexagon this much wider at its corners covers the round collider.
 constexpr float kCornerReach = 1.12f;
 
-void Cell(ModelBuilder& m, const Footing& f, float top, float height, float inset, const Material& material, float bevel) {
+void Cell(ModelBuilder& m, const Footing& f, float top, float height, float inset, const Material& material,
+          float bevel) {
     if (f.outline == Outline::Box) return FootingLayer(m, f, top, height, inset, material, bevel);
     m.Hexagon(kUp * (top - height / 2), (f.size.x / 2 - inset) * kCornerReach, height, material, bevel);
 }
@@ -29,7 +30,8 @@ void Comb(ModelBuilder& m, const Footing& f) {
     const bool tower = f.role == Role::Pad || f.role == Role::Deck;
     const float cap = tower ? 1.1f : f.depth;
     Cell(m, f, 0, cap, 0, {kWax, Pattern::Icing, kHoney, tower ? 0.9f : 1.5f}, 0.18f);
-    if (f.size.x > 1.5f) Cell(m, f, 0.025f, 0.1f, 0.28f, {f.color, Pattern::Hexagons, Mix(f.color, kWhite, 0.65f), 1.1f}, 0.03f);
+    if (f.size.x > 1.5f)
+        Cell(m, f, 0.025f, 0.1f, 0.28f, {f.color, Pattern::Hexagons, Mix(f.color, kWhite, 0.65f), 1.1f}, 0.03f);
     if (tower) {
         Cell(m, f, 0.1f - cap, f.depth - cap + 0.3f, 0.06f, {kComb, Pattern::Hexagons, kWax, 0.8f}, 0.1f);
     } else if (f.role == Role::Step) {
@@ -43,7 +45,8 @@ Vec3 Stalk(ModelBuilder& m, float height, float radius) {
     m.Cylinder(kUp * height / 2.0f, radius, height, kStalk, 0);
     for (const float x : kSides) {
         const float leaf = radius * 7;
-        m.Ellipsoid({x * leaf * 0.8f, height - leaf * (2.6f + x * 0.7f), 0}, Vec3(1, 0.08f, 0.45f) * leaf, 0x6BD862, {-30, 0, x * 28});
+        m.Ellipsoid({x * leaf * 0.8f, height - leaf * (2.6f + x * 0.7f), 0}, Vec3(1, 0.08f, 0.45f) * leaf, 0x6BD862,
+                    {-30, 0, x * 28});
     }
     return {0, height, -radius * 1.5f};
 }
@@ -58,7 +61,8 @@ void GiantFlower(Site& site, float height, float radius, bool sways) {
 }
 
 void CirclingBee(Site& site, float height, float radius) {
-    SceneObject& orbit = site.object.AddChild("Orbit", kUp * height).SetLocalEuler({0, site.random.Range(0.0f, 360.0f), 0});
+    SceneObject& orbit =
+        site.object.AddChild("Orbit", kUp * height).SetLocalEuler({0, site.random.Range(0.0f, 360.0f), 0});
     orbit.Add<RotateAuto>({kUp, 50});
     SceneObject& bee = orbit.AddChild("Bee", kRight * -radius);
     bee.Add<ModelRenderer>(MakeModel([](ModelBuilder& m) { Bee(m, Models::kLemon); }));
@@ -139,7 +143,8 @@ void QueensHive(Site& site) {
     for (const float x : kSides) {
         const auto guard = m.At({x * 10.5f, 5, -4}, {0, 180 + x * 25, 0}, 3);
         Bee(m, Models::kLemon);
-        for (const float wing : kSides) m.Ellipsoid({wing * 0.55f, 0.65f, 0}, {0.52f, 0.05f, 0.3f}, 0xE4F6FF, {0, 0, wing * 35});
+        for (const float wing : kSides)
+            m.Ellipsoid({wing * 0.55f, 0.65f, 0}, {0.52f, 0.05f, 0.3f}, 0xE4F6FF, {0, 0, wing * 35});
     }
 }
 
@@ -148,8 +153,13 @@ void QueensHive(Site& site) {
 Theme HoneyTheme() {
     return {
         .atmosphere = {.skyTop = 0x3FB0FF, .skyMiddle = 0xA5E4FF, .fog = 0xFFF1C9, .fogStart = 40, .fogEnd = 330},
-        .floor = {.style = PlaneStyle::Patches, .deep = 0x5CC65A, .shallow = 0x86DB62, .highlight = 0xFFF6B8,
-                  .distant = 0x9BDE78, .scale = 0.6f, .speed = 0},
+        .floor = {.style = PlaneStyle::Patches,
+                  .deep = 0x5CC65A,
+                  .shallow = 0x86DB62,
+                  .highlight = 0xFFF6B8,
+                  .distant = 0x9BDE78,
+                  .scale = 0.6f,
+                  .speed = 0},
         .deadlyFloor = false,
         .tallestSupport = 200,
         .palette = {0xFFCF3F, 0x7FDCC0, 0xFFB84A, 0xC0A2FF},

@@ -37,7 +37,8 @@ void Stem(ModelBuilder& m, const Footing& f, float z, float radius) {
 
 void Tower(ModelBuilder& m, const Footing& f) {
     FootingLayer(m, f, 0, 0.9f, 0, f.color, ModelBuilder::kPlatformBevel);
-    FootingLayer(m, f, 0.025f, 0.1f, 0.38f, {Paler(f.color, 0.3f), Pattern::Checker, Paler(f.color, 0.62f), 0.9f}, 0.03f);
+    FootingLayer(m, f, 0.025f, 0.1f, 0.38f, {Paler(f.color, 0.3f), Pattern::Checker, Paler(f.color, 0.62f), 0.9f},
+                 0.03f);
     FootingLayer(m, f, -0.86f, 0.26f, 0.05f, kWhite, 0.12f);
     FootingLayer(m, f, -1.05f, f.depth - 0.8f, 0.1f, {kStone, Pattern::Bricks, kMortar, 0.8f}, 0.2f);
     if (f.drop <= 0) return;
@@ -55,7 +56,8 @@ void Block(ModelBuilder& m, const Footing& f) {
             break;
         case Role::Step:
             FootingLayer(m, f, 0, f.depth, 0, f.color, 0.24f);
-            FootingLayer(m, f, 0.025f, 0.1f, 0.3f, {Paler(f.color, 0.35f), Pattern::Dots, Paler(f.color, 0.8f), 1.6f}, 0.03f);
+            FootingLayer(m, f, 0.025f, 0.1f, 0.3f, {Paler(f.color, 0.35f), Pattern::Dots, Paler(f.color, 0.8f), 1.6f},
+                         0.03f);
             Stem(m, f, 0, std::min(f.size.x * 0.17f, 0.42f));
             break;
         case Role::Beam:
@@ -65,9 +67,9 @@ void Block(ModelBuilder& m, const Footing& f) {
         case Role::Loose:
             FootingLayer(m, f, 0, f.depth, 0, f.color, 0.2f);
             FootingLayer(m, f, 0.025f, 0.1f, 0.28f,
-                  {f.color, f.outline == Outline::Round ? Pattern::Swirl : Pattern::Chevrons, Paler(f.color, 0.75f),
-                   f.outline == Outline::Round ? 0.4f : 0.9f},
-                  0.03f);
+                         {f.color, f.outline == Outline::Round ? Pattern::Swirl : Pattern::Chevrons,
+                          Paler(f.color, 0.75f), f.outline == Outline::Round ? 0.4f : 0.9f},
+                         0.03f);
             break;
     }
 }

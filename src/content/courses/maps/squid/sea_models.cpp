@@ -70,11 +70,18 @@ void Tentacle(ModelBuilder& m, float length, Color color) {
 }
 
 ParticleEffect& Bubbles(SceneObject& parent, Vec3 area, Vec3 way, float speed, float rate) {
-    return parent.AddChild("Bubbles").Add<ParticleEffect>({.playOnEnable = true, .loop = true, .rate = rate,
-                                                           .colors = {kWhite.WithAlpha(0.7f), Color(0xBDF6FF).WithAlpha(0.7f)},
-                                                           .lifetime = {glm::length(way) / speed}, .size = {0.14f, 0.42f},
-                                                           .endSize = 1.2f, .area = area, .direction = Normalized(way),
-                                                           .spread = 4, .speed = {speed * 0.8f, speed}});
+    return parent.AddChild("Bubbles").Add<ParticleEffect>(
+        {.playOnEnable = true,
+         .loop = true,
+         .rate = rate,
+         .colors = {kWhite.WithAlpha(0.7f), Color(0xBDF6FF).WithAlpha(0.7f)},
+         .lifetime = {glm::length(way) / speed},
+         .size = {0.14f, 0.42f},
+         .endSize = 1.2f,
+         .area = area,
+         .direction = Normalized(way),
+         .spread = 4,
+         .speed = {speed * 0.8f, speed}});
 }
 
 }  // namespace Sea

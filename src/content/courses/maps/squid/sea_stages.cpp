@@ -26,10 +26,11 @@ void BubbleLift::Build(StageBuilder& stage) const {
     const float drop = stage.Drop(middle);
     const float tall = drop + height + 1;
     SceneObject& vent = stage.AddModel("Vent", middle - kUp * drop, MakeModel([&](ModelBuilder& m) {
-        m.Torus(kUp * 0.2f, 1.2f, 0.45f, 0xC79BFF);
-        const auto clear = m.NoShadow();
-        m.Cylinder(kUp * tall / 2.0f, kWidth / 2 - 0.15f, tall, Material::Glow(Color(0xBDF6FF).WithAlpha(0.25f)), 0.6f);
-    }));
+                                           m.Torus(kUp * 0.2f, 1.2f, 0.45f, 0xC79BFF);
+                                           const auto clear = m.NoShadow();
+                                           m.Cylinder(kUp * tall / 2.0f, kWidth / 2 - 0.15f, tall,
+                                                      Material::Glow(Color(0xBDF6FF).WithAlpha(0.25f)), 0.6f);
+                                       }));
     Sea::Bubbles(vent, {2.2f, 0, 2.2f}, kUp * tall, 5, 26);
 
     stage.WalkTo(ledge.Along(2.3f));
@@ -47,7 +48,8 @@ void JellyBounce::Build(StageBuilder& stage) const {
         SceneObject& jelly = stage.AddTrigger("Jellyfish", at, Shape::Cylinder(kRadius, 0.8f, kUp * -0.4f));
         jelly.Add<Bombers>({.force = LaunchSpeedFor(kBelow + rise + kClearance)});
         SceneObject& bell = jelly.AddChild("Bell", kUp * 0.2f);
-        bell.Add<ModelRenderer>(MakeModel([&](ModelBuilder& m) { Sea::Jellyfish(m, kRadius, i % 2 ? 0xB592FF : 0xFF8AC2); }));
+        bell.Add<ModelRenderer>(
+            MakeModel([&](ModelBuilder& m) { Sea::Jellyfish(m, kRadius, i % 2 ? 0xB592FF : 0xFF8AC2); }));
         bell.Add<FloatSwing>({.amplitude = 0.12f, .frequency = 0.7f});
 
         stage.WalkTo(ledge.Along(2.5f));
@@ -81,11 +83,13 @@ void Tentacles::Build(StageBuilder& stage) const {
         const float side = i % 2 ? -1.0f : 1.0f;
         const Vec3 at = ObstaclePlace(deck, i, kSpacing);
         const Vec3 root = at + kRoot * Vec3(side, 1, 1);
-        stage.AddModel("Arm", root, MakeModel([&](ModelBuilder& m) { m.Rod({}, {side * 1.2f, -stage.Drop(root), 0}, 0.62f, red); }));
+        stage.AddModel("Arm", root, MakeModel([&](ModelBuilder& m) {
+                           m.Rod({}, {side * 1.2f, -stage.Drop(root), 0}, 0.62f, red);
+                       }));
         SceneObject& arm = stage.AddModel("Tentacle", root, MakeModel([&](ModelBuilder& m) {
-            const auto facing = m.At({}, {}, Vec3(side, 1, 1));
-            Sea::Tentacle(m, kLength, red);
-        }));
+                                              const auto facing = m.At({}, {}, Vec3(side, 1, 1));
+                                              Sea::Tentacle(m, kLength, red);
+                                          }));
         MakeDeadly(arm, Shape::Capsule(0.35f, kLength, kUp * kLength / 2.0f)).SetLocalEuler({0, 0, side * kSwing});
         arm.Add<RotateTween>({.angle = kSwing, .duration = seconds, .ease = Ease::InOutSine});
         SceneObject& tip = arm.AddChild("Tip", kUp * kLength);
@@ -104,7 +108,8 @@ void GiantSquid::Build(StageBuilder& stage) const {
         m.Sphere({}, 0.42f, Mix(red, kBlack, 0.15f));
         m.Sphere(kForward * -0.5f, 0.24f, red);
     });
-    Guard{.body = MakeModel([&](ModelBuilder& m) { Sea::Squid(m, Mix(red, 0xFF8AC2, 0.25f)); }), .arms = {.shot = ink}}.Build(stage);
+    Guard{.body = MakeModel([&](ModelBuilder& m) { Sea::Squid(m, Mix(red, 0xFF8AC2, 0.25f)); }), .arms = {.shot = ink}}
+        .Build(stage);
 }
 
 }  // namespace Stages

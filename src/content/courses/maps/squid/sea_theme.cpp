@@ -28,9 +28,13 @@ void Reef(ModelBuilder& m, const Footing& f) {
         case Role::Pad:
         case Role::Deck:
             FootingLayer(m, f, 0, 1, 0, {f.color, Pattern::Icing, kSand}, ModelBuilder::kPlatformBevel);
-            FootingLayer(m, f, 0.025f, 0.1f, 0.4f, {kSand, f.role == Role::Pad ? Pattern::Swirl : Pattern::Dots, 0xFFF6DC, f.role == Role::Pad ? 0.35f : 1}, 0.03f);
+            FootingLayer(m, f, 0.025f, 0.1f, 0.4f,
+                         {kSand, f.role == Role::Pad ? Pattern::Swirl : Pattern::Dots, 0xFFF6DC,
+                          f.role == Role::Pad ? 0.35f : 1},
+                         0.03f);
             FootingLayer(m, f, -0.9f, f.depth - 0.7f, 0.08f, {kRock, Pattern::Dots, 0x7F93DE, 0.8f}, 0.25f);
-            Starfish(m, {f.outline == Outline::Round ? 0 : f.size.x * 0.28f, -1.6f, 0.04f - f.size.y / 2}, 0.45f, kCorals[f.index % 5], {0, 0, f.index * 23});
+            Starfish(m, {f.outline == Outline::Round ? 0 : f.size.x * 0.28f, -1.6f, 0.04f - f.size.y / 2}, 0.45f,
+                     kCorals[f.index % 5], {0, 0, f.index * 23});
             break;
         case Role::Step:
             // A table coral.
@@ -48,7 +52,8 @@ void Reef(ModelBuilder& m, const Footing& f) {
             FootingLayer(m, f, 0, f.depth, 0, {0x4FCF8A, Pattern::Hexagons, 0xBDF5B0, 1.1f}, 0.24f);
             m.Sphere({0, -0.42f, f.size.y / 2 + 0.15f}, 0.4f, 0xA6E87A);
             for (const float x : kSides) {
-                m.Ellipsoid({x * f.size.x * 0.55f, -0.4f, f.size.y * 0.2f}, {0.75f, 0.1f, 0.36f}, 0xA6E87A, {0, x * 25, 0});
+                m.Ellipsoid({x * f.size.x * 0.55f, -0.4f, f.size.y * 0.2f}, {0.75f, 0.1f, 0.36f}, 0xA6E87A,
+                            {0, x * 25, 0});
             }
             break;
     }
@@ -66,14 +71,16 @@ void Kelp(Site& site, Vec3 foot, float height) {
     kelp.Add<ModelRenderer>(MakeModel([&](ModelBuilder& m) {
         for (int i = 0; i < 3; ++i) {
             const float lean = i % 2 ? -9 : 9;
-            m.Ellipsoid(kUp * height * (0.18f + i * 0.31f), Vec3(0.075f, 0.21f, 0.02f) * height, Mix(kKelp, 0xB5F57A, i * 0.25f), {0, 0, lean});
+            m.Ellipsoid(kUp * height * (0.18f + i * 0.31f), Vec3(0.075f, 0.21f, 0.02f) * height,
+                        Mix(kKelp, 0xB5F57A, i * 0.25f), {0, 0, lean});
         }
     }));
     kelp.Add<RotateTween>({.angle = 7, .duration = site.random.Range(1.8f, 3.0f), .ease = Ease::InOutSine});
 }
 
 void School(Site& site, float height, float radius, float scale) {
-    SceneObject& school = site.object.AddChild("School", kUp * height).SetLocalEuler({0, site.random.Range(0.0f, 360.0f), 0});
+    SceneObject& school =
+        site.object.AddChild("School", kUp * height).SetLocalEuler({0, site.random.Range(0.0f, 360.0f), 0});
     const Color color = site.random.Pick(kCorals);
     school.Add<ModelRenderer>(MakeModel([&](ModelBuilder& m) {
         for (int i = 0; i < 4; ++i) {
@@ -169,10 +176,20 @@ void PearlPalace(Site& site) {
 
 Theme SeaTheme() {
     return {
-        .atmosphere = {.skyTop = 0x9CF7F0, .skyMiddle = 0x46CDE8, .fog = 0x2FA9E0, .fogStart = 16, .fogEnd = 170,
-                       .ambientAbove = 0xC0D2F0, .ambientBelow = 0xA5BCE6},
-        .floor = {.style = PlaneStyle::Cells, .deep = 0x1A3C9C, .shallow = 0x2156B8, .highlight = 0x4FC8F0,
-                  .distant = 0x2379CF, .scale = 0.8f, .speed = 0.8f},
+        .atmosphere = {.skyTop = 0x9CF7F0,
+                       .skyMiddle = 0x46CDE8,
+                       .fog = 0x2FA9E0,
+                       .fogStart = 16,
+                       .fogEnd = 170,
+                       .ambientAbove = 0xC0D2F0,
+                       .ambientBelow = 0xA5BCE6},
+        .floor = {.style = PlaneStyle::Cells,
+                  .deep = 0x1A3C9C,
+                  .shallow = 0x2156B8,
+                  .highlight = 0x4FC8F0,
+                  .distant = 0x2379CF,
+                  .scale = 0.8f,
+                  .speed = 0.8f},
         .floorDepth = 3,
         .palette = {0xFF9CCB, 0x63E6C0, 0xFFC66B, 0xC0A2FF},
         .trim = kPearl,
