@@ -18,10 +18,7 @@ namespace {
 
 class GuessTest : public GameTest {
 protected:
-    GuessTest() {
-        Launch().Open("Guess");
-        game->TapWhenShown("Mute/Close");
-    }
+    GuessTest() { Launch().Open("Guess"); }
 
     static MapGuess& Gallery() { return MapGuess::Instance(); }
     static RoomGuess& Room(int index) { return *Gallery().settings.listRoomGuess.at(index); }

@@ -73,7 +73,7 @@ void BuildBot(SceneObject& bot, bool asPets) {
     AIBotMovement::Settings settings{
         .modelParent = bot.AddChild("Models"),
         .modelParentEvo = bot.AddChild("EvoModels"),
-        .box = Effects::PlayOnEnable(Effects::ShieldHit(bot)).Object().SetActive(false),
+        .box = Effects::Sheltered(bot).Object().SetActive(false),
         .shieldFX = Effects::Shield(bot),
         .dieFX = Effects::DeathBurst(bot),
         .txtName = bot.AddChild("Name", kUp * kNameHeight)

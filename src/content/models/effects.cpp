@@ -226,6 +226,15 @@ ParticleEffect& ShieldHit(SceneObject& parent) {
     return Add(parent, "ShieldHit", kChest, {Bubble(Color(kLemon).WithAlpha(0.18f), 0.12f)});
 }
 
+ParticleEffect& Sheltered(SceneObject& parent) {
+    Layer rings = Ripple(0x7FF0FF, 1.7f, 1.7f, 1.2f);
+    rings.playOnEnable = rings.loop = rings.followsObject = true;
+    rings.duration = 0.6f;
+    rings.spread = 0;
+    rings.speed = {1.2f};
+    return Add(parent, "Sheltered", {0, 0.1f, 0}, {rings});
+}
+
 ParticleEffect& Flame(SceneObject& parent) {
     return Add(parent, "Flame", {},
                {{.playOnEnable = true,

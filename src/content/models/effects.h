@@ -18,6 +18,7 @@ ParticleEffect& Evolve(SceneObject& parent);
 ParticleEffect& Hearts(SceneObject& parent);
 ParticleEffect& Shield(SceneObject& parent);     ///< Loops.
 ParticleEffect& ShieldHit(SceneObject& parent);  ///< Loops.
+ParticleEffect& Sheltered(SceneObject& parent);  ///< Always: rings that rise round a runner in a shield box.
 ParticleEffect& Flame(SceneObject& parent);      ///< Always; points down.
 
 // In the world, centred on `parent`.

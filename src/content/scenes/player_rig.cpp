@@ -103,7 +103,7 @@ void AddEffects(PlayerController& player) {
     scene.highSpeedRunFx = Effects::Sprint(feet);
     scene.evoFx = Effects::Evolve(feet);
     scene.addHeartFx = Effects::Hearts(feet);
-    scene.box = Effects::PlayOnEnable(Effects::ShieldHit(feet)).Object().SetActive(false);
+    scene.box = Effects::Sheltered(feet).Object().SetActive(false);
     scene.dieFx = Effects::PlayOnEnable(Effects::DeathBurst(feet)).Object().SetActive(false);
     scene.dieFx->Add<Destructure>();
     player.Object().Add<BlobShadow>({.ground = kFooting, .maxDrop = 120});

@@ -2,8 +2,8 @@
 
 #include "content/scenes/map_scene.h"
 #include "content/screens/kit/kit.h"
-#include "content/screens/popups/notices.h"
 #include "content/screens/popups/offer_popup.h"
+#include "data/saves/pref.h"
 #include "flow/rooms/heart_group_guess.h"
 #include "flow/session/game_manager.h"
 #include "ui/hud/boss_warning_gui.h"
@@ -13,15 +13,18 @@ namespace {
 
 using namespace Kit;
 
-/// Shows the refill button while a heart is missing. With none left the revive popup makes the offer.
-class RefillOffer final : public Component {
+/// Shows the rules in the first room, and the refill button while a heart is missing. With none left the revive popup
+/// makes the offer.
+class GuessPrompts final : public Component {
 public:
     struct Settings {
+        Ref<SceneObject> rules;
         Ref<SceneObject> button;
     } settings;
 
 private:
     void OnFrame() override {
+        settings.rules->SetActive(Pref::CheckPoint() == 0);
         const int hearts = HeartGroupGuess::Instance().CurHeart();
         settings.button->SetActive(hearts > 0 && hearts < HeartGroupGuess::kFullHearts);
     }
@@ -53,8 +56,9 @@ void AddGuessHearts(MapScreens& screens) {
 
     Button& refill = RoundButton(row, "Refill", "icons/plus", Sized(56, 58), kGreen);
     Opens(refill, popup.root);
-    row.Add<RefillOffer>({.button = refill.Object().SetActive(false)});
-    AddMutePopup(screens.pages);
+    const PillParts rules =
+        Pill(screens.hud, "icons/sound", "Stand on the button, then jump onto what you hear!", Bottom(0, 30, 620, 36));
+    row.Add<GuessPrompts>({.rules = rules.root, .button = refill.Object().SetActive(false)});
 }
 
 void AddWormIndicator(MapScreens& screens) {

@@ -4,7 +4,7 @@
 
 namespace Screens {
 
-/// In the guess mode: the hearts, the offer to refill them, and a reminder if the sound is off.
+/// In the guess mode: the hearts, and the offer to refill them.
 void AddGuessHearts(MapScreens& screens);
 /// In the worm's map: the marker that points at it.
 void AddWormIndicator(MapScreens& screens);

@@ -7,7 +7,6 @@
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/paint/world_sprite.h"
-#include "engine/graphics/paint/world_text.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/resources.h"
 #include "flow/rooms/room_guess.h"
@@ -72,17 +71,6 @@ SoundTriggerBtn& AddSoundButton(StageBuilder& stage, Vec3 at) {
     return button.Add<SoundTriggerBtn>({.redLight = light("Red", 0xFF7A88), .greenLight = playing});
 }
 
-void AddInstructions(StageBuilder& stage, Vec3 button) {
-    for (const float x : kSides) {
-        stage.Root()
-            .AddChild("Instruction", button + Vec3(x * 3.1f, 0.45f, -0.6f))
-            .Add<WorldText>({.text = x < 0 ? "1. Stand on the button" : "2. Jump on what you hear",
-                             .size = 0.32f,
-                             .plate = Color(0x24144A).WithAlpha(0.6f),
-                             .maxDistance = 20});
-    }
-}
-
 /// The picture again, upright and large, since one on the floor is hard to make out from the porch.
 void AddSign(SceneObject& signs, Vec3 foot, Color frame, WorldSprite& picture) {
     SceneObject& sign = AddBone(signs, "Sign", {}, [&](ModelBuilder& m) {
@@ -122,7 +110,6 @@ void GuessRoom::Build(StageBuilder& stage) const {
     RoomGuess::Settings room{.soundTriggerBtn = AddSoundButton(stage, buttonPlace)};
     // The signs go as the player reaches them, so that they never stand between the player and the camera.
     SceneObject& signs = AddNearbyOnly(stage.Root().AddChild("Signs", buttonPlace - kForward * 3.0f), 9.5f);
-    if (stage.Index() == 0) AddInstructions(stage, buttonPlace);
 
     const Vec3 middle = stage.cursor + kForward * (kGap + kTile.y / 2);
     for (int lane = -1; lane <= 1; ++lane) {

@@ -89,7 +89,7 @@ SceneObject& AddWorm(SceneObject& parent, Vec3 at, Collider& territory, float sp
 
 void ShelterFrame(ModelBuilder& m) {
     const auto light = m.NoShadow();
-    m.Box(kUp * kShelter.y / 2.0f, kShelter, Material::Glass(kShelterLight, 0.16f), 0);
+    m.Box(kUp * kShelter.y / 2.0f, kShelter, Material::Glass(kShelterLight, 0.07f), 0);
     for (int i = 0; i < 4; ++i) {
         const auto side = m.At({}, {0, i * 90, 0});
         const Vec3 corner{kShelter.x / 2, 0.05f, kShelter.z / 2};
