@@ -97,33 +97,38 @@ void Spinner::Build(StageBuilder& stage) const {
     stage.Hop({.gap = 1.3f});
 }
 
-void Pendulums::Build(StageBuilder& stage) const {
-    constexpr float kSpacing = 4;
-    constexpr float kPivotHeight = 6.6f;
+SceneObject& AddPendulum(StageBuilder& stage, Vec3 lowest, const Model& weight, float seconds, int index) {
     constexpr float kRope = 5.5f;
     constexpr float kFrameReach = 4.8f;
     const Theme& theme = stage.Look();
+    const Vec3 top = lowest + kUp * kRope;
+    const float leg = kRope + std::min(stage.Drop(lowest), theme.tallestSupport);
+    stage.AddModel(
+        "Frame", top, MakeModel([&](ModelBuilder& m) {
+            const Color color = theme.palette[(stage.Index() + index) % theme.palette.size()];
+            m.Capsule({}, 0.2f, 2 * kFrameReach + 0.8f, color, {0, 0, 90});
+            for (const float x : kSides)
+                m.Cylinder({x * kFrameReach, -leg / 2, 0}, 0.2f, leg, {color, Pattern::Cane, theme.trim, 0.6f}, 0);
+        }));
+    stage.KeepClear(lowest, kFrameReach);
+
+    SceneObject& pivot =
+        stage.AddModel("Pendulum", top, MakeModel([&](ModelBuilder& m) {
+                           m.Sphere({}, 0.3f, theme.hazard);
+                           m.Cylinder(kUp * -kRope / 2.0f, 0.07f, kRope, theme.trim, 0);
+                           weight ? m.Add(weight, kUp * -kRope) : SpikedBall(m, kUp * -kRope, 0.8f, theme.hazard);
+                       }));
+    pivot.Add<RotateTween>({.angle = index % 2 ? -40.0f : 40.0f, .duration = seconds, .ease = Ease::InOutSine});
+    return MakeDeadly(pivot.AddChild("Weight", kUp * -kRope), Shape::Sphere(0.75f));
+}
+
+void Pendulums::Build(StageBuilder& stage) const {
+    constexpr float kSpacing = 4;
     const Platform deck = AddWalkway(stage, count, kSpacing, 2.6f);
-    const Model swing = MakeModel([&](ModelBuilder& m) {
-        m.Sphere({}, 0.3f, theme.hazard);
-        m.Cylinder(kUp * -kRope / 2.0f, 0.07f, kRope, theme.trim, 0);
-        weight ? m.Add(weight, kUp * -kRope) : SpikedBall(m, kUp * -kRope, 0.8f, theme.hazard);
-    });
     for (int i = 0; i < count; ++i) {
         const Vec3 at = ObstaclePlace(deck, i, kSpacing);
-        const float leg = kPivotHeight + std::min(stage.Drop(at), theme.tallestSupport);
-        stage.AddModel(
-            "Frame", at + kUp * kPivotHeight, MakeModel([&](ModelBuilder& m) {
-                const Color color = theme.palette[(stage.Index() + i) % theme.palette.size()];
-                m.Capsule({}, 0.2f, 2 * kFrameReach + 0.8f, color, {0, 0, 90});
-                for (const float x : kSides)
-                    m.Cylinder({x * kFrameReach, -leg / 2, 0}, 0.2f, leg, {color, Pattern::Cane, theme.trim, 0.6f}, 0);
-            }));
-        SceneObject& pivot = stage.AddModel("Pendulum", at + kUp * kPivotHeight, swing);
-        pivot.Add<RotateTween>({.angle = i % 2 ? -40.0f : 40.0f, .duration = seconds, .ease = Ease::InOutSine});
-        SceneObject& bob = MakeDeadly(pivot.AddChild("Weight", kUp * -kRope), Shape::Sphere(0.75f));
-        DashBehind(stage, bob, at + kUp * (kPivotHeight - kRope), at, kSpacing);
-        stage.KeepClear(at, kFrameReach);
+        const Vec3 lowest = at + kUp * 1.1f;
+        DashBehind(stage, AddPendulum(stage, lowest, weight, seconds, i), lowest, at, kSpacing);
     }
 }
 

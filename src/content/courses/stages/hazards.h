@@ -51,6 +51,8 @@ SceneObject& MakeDeadly(SceneObject& object, Shape shape);
 Platform AddWalkway(StageBuilder& stage, int count, float spacing, float width);
 /// Where obstacle `i` of such a walkway goes.
 Vec3 ObstaclePlace(const Platform& walkway, int i, float spacing);
+/// A frame with a deadly weight that swings across the way through `lowest`; odd ones start from the other side.
+SceneObject& AddPendulum(StageBuilder& stage, Vec3 lowest, const Model& weight, float seconds, int index);
 /// The route over `crossing` just after an obstacle that goes to and fro has passed through `middle`.
 void DashBehind(StageBuilder& stage, SceneObject& obstacle, Vec3 middle, Vec3 crossing, float spacing);
 
