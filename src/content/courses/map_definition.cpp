@@ -6,8 +6,8 @@
 
 std::span<const MapDefinition> AllMaps() {
     static const MapDefinition kMaps[] = {
-        Maps::Obby(),          Maps::Honey(), Maps::Squid(), Maps::ChocoCandy(), Maps::Watermelon(),
-        Maps::JumpEvolution(), Maps::Guess(), Maps::Worm(),
+        Maps::Obby(),       Maps::Honey(),         Maps::Squid(), Maps::ChocoCandy(),
+        Maps::Watermelon(), Maps::JumpEvolution(), Maps::Guess(), Maps::Worm(),
     };
     return kMaps;
 }
