@@ -73,7 +73,7 @@ std::optional<Canvas::Spot> Canvas::SpotAt(Vec2 screenPoint) const {
     const Vec3 origin = toCanvas * Vec4(ray.origin, 1);
     const Vec3 direction = toCanvas * Vec4(ray.direction, 0);
     const float distance = -origin.z / direction.z;
-    if (!(distance > 0 && distance < settings.maxDistance)) return std::nullopt;
+    if (!(distance > settings.minDistance && distance < settings.maxDistance)) return std::nullopt;
     return Spot{origin + direction * distance, distance};
 }
 
@@ -101,7 +101,8 @@ std::optional<Painter::WorldPlacement> Canvas::Placement() const {
                           .layer = Object().Layer(),
                           .faceCamera = settings.faceCamera,
                           .onTop = settings.onTop,
-                          .maxDistance = settings.maxDistance};
+                          .maxDistance = settings.maxDistance,
+                          .minDistance = settings.minDistance};
 }
 
 void Canvas::Paint(DrawList& list) {

@@ -23,6 +23,7 @@ public:
         bool faceCamera = false;
         bool onTop = false;  ///< Shows through whatever is in front.
         float maxDistance = 80;
+        float minDistance = 0;  ///< Nearer than this it has faded away and cannot be pressed.
     } settings;
 
     /// These add an object with a canvas and its rectangle.

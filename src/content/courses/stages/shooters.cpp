@@ -154,7 +154,8 @@ void Guard::Build(StageBuilder& stage) const {
     stage.AddAt(at, {.size = Vec2(4.6f), .role = Footing::Role::Deck, .outline = Outline::Round});
 
     SceneObject& guard = stage.Root().AddChild("Guard", at).SetLocalEuler({0, -90, 0});
-    SceneObject& figure = guard.AddChild("Body");
+    // Half turned towards the player who is coming.
+    SceneObject& figure = guard.AddChild("Body").SetLocalEuler({0, -35, 0});
     figure.Add<ModelRenderer>(body ? body : Robot(stage.Look()));
     auto& stamp = figure.Add<MoveTween>({.addPos = kUp * 0.5f, .ease = Ease::InQuad, .duration = 0.3f});
     stamp.SetEnabled(false);

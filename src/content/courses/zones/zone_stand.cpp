@@ -19,6 +19,7 @@ constexpr float kSignHeight = 3.3f;
 constexpr Vec2 kSignSize{230, 150};
 constexpr float kSignMetresPerUnit = 0.0095f;
 constexpr float kSignRange = 30;
+constexpr float kSignNearest = 4.5f;  // Or it would fill the screen as the camera passes.
 constexpr float kSecondsPerTurn = 6;
 
 void SculptPad(ModelBuilder& m, const Palette& palette) {
@@ -63,6 +64,7 @@ Stand BuildStand(SceneObject& zone, const StandLook& look) {
 
     SceneObject& sign = Canvas::AddWorld(zone, "_Sign", kPlinthFoot + kUp * kSignHeight, kSignSize, kSignMetresPerUnit);
     sign.Require<Canvas>().settings.maxDistance = kSignRange;
+    sign.Require<Canvas>().settings.minDistance = kSignNearest;
     return {sign, turntable, FillSign(sign, look)};
 }
 

@@ -15,6 +15,9 @@ namespace {
 using namespace Hive;
 using Role = Footing::Role;
 
+constexpr Color kCream = Models::kCream;
+/// Dark, so that the footing stands out against the towers behind it.
+constexpr Color kOldComb = 0xB9661F;
 constexpr Color kStalk = 0x4DBE5A;
 constexpr Color kPetals[] = {0xFF8AC2, 0xFFFFFF, 0xB592FF, 0x6CCBFF, 0xFFA9D4};
 /// A hexagon this much wider at its corners covers the round collider.
@@ -29,11 +32,14 @@ void Cell(ModelBuilder& m, const Footing& f, float top, float height, float inse
 void Comb(ModelBuilder& m, const Footing& f) {
     const bool tower = f.role == Role::Pad || f.role == Role::Deck;
     const float cap = tower ? 1.1f : f.depth;
-    Cell(m, f, 0, cap, 0, {kWax, Pattern::Icing, kHoney, tower ? 0.9f : 1.5f}, 0.18f);
+    Cell(m, f, 0, cap, 0,
+         tower ? Material(kCream, Pattern::Icing, kHoney, 0.9f) : Material(kCream, Pattern::Icing, f.color, 1.9f),
+         0.18f);
     if (f.size.x > 1.5f)
-        Cell(m, f, 0.025f, 0.1f, 0.28f, {f.color, Pattern::Hexagons, Mix(f.color, kWhite, 0.65f), 1.1f}, 0.03f);
+        Cell(m, f, 0.025f, 0.1f, 0.28f,
+             {Mix(f.color, kWhite, 0.15f), Pattern::Hexagons, Mix(f.color, kWhite, 0.7f), 1.1f}, 0.03f);
     if (tower) {
-        Cell(m, f, 0.1f - cap, f.depth - cap + 0.3f, 0.06f, {kComb, Pattern::Hexagons, kWax, 0.8f}, 0.1f);
+        Cell(m, f, 0.1f - cap, f.depth - cap + 0.3f, 0.06f, {kOldComb, Pattern::Hexagons, kComb, 0.7f}, 0.1f);
     } else if (f.role == Role::Step) {
         m.Cone(kUp * -(f.depth + 0.3f), f.size.x * 0.3f, 0.8f, kHoney, {180, 0, 0});
         m.Ellipsoid(kUp * -(f.depth + 0.85f), {0.16f, 0.26f, 0.16f}, kHoney);
@@ -76,7 +82,7 @@ void CombCluster(ModelBuilder& m, float height, float radius) {
     for (const Vec3& foot : feet) {
         const float tall = std::max(height + foot.y * radius, 1.2f);
         const Vec3 top = Flat(foot) * radius + kUp * tall;
-        m.Hexagon(top - kUp * tall / 2.0f, radius * 0.96f, tall, {kComb, Pattern::Hexagons, kWax, 1.4f / radius}, 0);
+        m.Hexagon(top - kUp * tall / 2.0f, radius * 0.96f, tall, {0xFFC857, Pattern::Hexagons, kWax, 1.1f / radius}, 0);
         m.Hexagon(top, radius, radius * 0.55f, {kWax, Pattern::Icing, kHoney, 1.6f / radius}, radius * 0.1f);
     }
     const auto top = m.At(kUp * (height + radius * 0.27f));
@@ -97,7 +103,7 @@ void Nearby(Site& site) {
 
 void Distant(Site& site) {
     const auto far = site.model.NoShadow();
-    const float height = std::max(site.courseHeight * site.random.Range(0.45f, 1.05f), site.random.Range(5.0f, 11.0f));
+    const float height = std::max(site.courseHeight * site.random.Range(0.35f, 0.9f), site.random.Range(5.0f, 11.0f));
     if (site.index % 3 == 0) return CombCluster(site.model, height, 3.4f);
     if (site.index % 3 == 1) return GiantFlower(site, height, site.random.Range(4.0f, 6.0f), false);
     const auto grown = site.model.At({}, {}, site.random.Range(3.5f, 5.5f));
@@ -108,7 +114,7 @@ void Hills(Site& site) {
     const auto far = site.model.NoShadow();
     const float radius = site.random.Range(34.0f, 48.0f);
     site.model.Ellipsoid({}, {radius, radius * 0.4f + site.courseHeight * 0.6f, radius},
-                         {site.index % 2 ? Color(0x6BD067) : Color(0x93DC62), Pattern::Dots, 0xFFF3A8, 0.16f});
+                         site.index % 2 ? 0x4FC273 : 0x7BD45A);
 }
 
 void Clouds(Site& site) {
@@ -152,7 +158,7 @@ void QueensHive(Site& site) {
 
 Theme HoneyTheme() {
     return {
-        .atmosphere = {.skyTop = 0x3FB0FF, .skyMiddle = 0xA5E4FF, .fog = 0xFFF1C9, .fogStart = 40, .fogEnd = 330},
+        .atmosphere = {.skyTop = 0x3FB0FF, .skyMiddle = 0xA5E4FF, .fog = 0xE9F7DC, .fogStart = 40, .fogEnd = 330},
         .floor = {.style = PlaneStyle::Patches,
                   .deep = 0x5CC65A,
                   .shallow = 0x86DB62,
@@ -162,7 +168,7 @@ Theme HoneyTheme() {
                   .speed = 0},
         .deadlyFloor = false,
         .tallestSupport = 200,
-        .palette = {0xFFCF3F, 0x7FDCC0, 0xFFB84A, 0xC0A2FF},
+        .palette = {0xFFDD55, 0x63E6C0, 0xFF9CCB, 0x6CCBFF, 0xC0A2FF},
         .trim = 0xFFF6DC,
         .machine = kDark,
         .steps = Outline::Round,

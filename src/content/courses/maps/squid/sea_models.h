@@ -6,7 +6,7 @@ class ParticleEffect;
 
 namespace Sea {
 
-inline constexpr Color kSand = 0xFFE7B0;
+inline constexpr Color kSand = 0xF7D391;
 inline constexpr Color kRock = 0x5B6FC4;
 inline constexpr Color kPearl = 0xFFF4FA;
 

@@ -29,7 +29,7 @@ void Reef(ModelBuilder& m, const Footing& f) {
         case Role::Deck:
             FootingLayer(m, f, 0, 1, 0, {f.color, Pattern::Icing, kSand}, ModelBuilder::kPlatformBevel);
             FootingLayer(m, f, 0.025f, 0.1f, 0.4f,
-                         {kSand, f.role == Role::Pad ? Pattern::Swirl : Pattern::Dots, 0xFFF6DC,
+                         {kSand, f.role == Role::Pad ? Pattern::Swirl : Pattern::Dots, 0xFCE6B8,
                           f.role == Role::Pad ? 0.35f : 1},
                          0.03f);
             FootingLayer(m, f, -0.9f, f.depth - 0.7f, 0.08f, {kRock, Pattern::Dots, 0x7F93DE, 0.8f}, 0.25f);
