@@ -6,7 +6,7 @@
 
 std::span<const MapDefinition> AllMaps() {
     static const MapDefinition kMaps[] = {
-        Maps::Obby(),       Maps::Honey(),         Maps::Squid(), Maps::ChocoCandy(),
+        Maps::Obby(),       Maps::Honey(),         Maps::Squid(), Maps::ChocoCandy(), Maps::Christmas(),
         Maps::Watermelon(), Maps::JumpEvolution(), Maps::Guess(), Maps::Worm(),
     };
     return kMaps;

@@ -8,6 +8,7 @@ MapDefinition Obby();
 MapDefinition Honey();
 MapDefinition Squid();
 MapDefinition ChocoCandy();
+MapDefinition Christmas();
 MapDefinition Watermelon();
 MapDefinition JumpEvolution();
 MapDefinition Guess();
