@@ -7,6 +7,12 @@ void ShopGUI::OnCreate() {
     for (const Tab& tab : settings.tabs) tab.button->clicked.Connect(*this, [this, tab] { Show(tab); });
 }
 
+void ShopGUI::ShowPanel(const SceneObject& panel) {
+    for (const Tab& tab : settings.tabs) {
+        if (tab.panel.Get() == &panel) Show(tab);
+    }
+}
+
 void ShopGUI::Show(const Tab& shown) {
     Object().SetActive(true);
     // A panel that closes lets play go on, so the one that stops it again must open last.

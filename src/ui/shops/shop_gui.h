@@ -21,6 +21,7 @@ public:
     /// These open the container too.
     void ShowPopupSkin() { Show(settings.tabs.front()); }
     void ShowPopupItem() { Show(settings.tabs.back()); }
+    void ShowPanel(const SceneObject& panel);
 
 private:
     void OnCreate() override;

@@ -13,5 +13,7 @@ MapDefinition Watermelon();
 MapDefinition JumpEvolution();
 MapDefinition Guess();
 MapDefinition Worm();
+MapDefinition Math();
+MapDefinition Kpop();
 
 }  // namespace Maps

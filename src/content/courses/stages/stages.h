@@ -9,6 +9,7 @@
 #include "content/courses/stages/hazards.h"
 #include "content/courses/stages/keys.h"
 #include "content/courses/stages/movers.h"
+#include "content/courses/stages/presses.h"
 #include "content/courses/stages/red_green.h"
 #include "content/courses/stages/rewards.h"
 #include "content/courses/stages/shooters.h"

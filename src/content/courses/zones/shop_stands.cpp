@@ -10,6 +10,8 @@
 #include "flow/triggers/buy_stair_interaction.h"
 #include "framework/layers.h"
 #include "ui/pets/egg_shop.h"
+#include "ui/shops/keyboard_shop.h"
+#include "ui/shops/shop_gui.h"
 #include "ui/shops/shop_shoe_gui.h"
 
 namespace Zones {
@@ -57,6 +59,20 @@ SceneObject& ShoeShop(SceneObject& parent, Vec3 at) {
     Pill(stand.sign, "", "Step in", kUnderTitle);
     zone.Add<BoxEventTrigger>().event.Connect(zone, [] {
         if (auto* shop = Scenes::FindFirst<ShopShoeGUI>(Inactive::Include)) shop->Object().SetActive(true);
+    });
+    return zone;
+}
+
+SceneObject& KeyboardShop(SceneObject& parent, Vec3 at) {
+    SceneObject& zone = parent.AddChild("KeyboardShop", at);
+    const Stand stand =
+        BuildShopStand(zone, {.title = "Keyboards", .palette = kPurple, .showHeight = 0.3f, .showScale = 1.1f});
+    Exhibit(stand.turntable, "keyboards/arcade/model");
+    Pill(stand.sign, "", "Step in", kUnderTitle);
+    zone.Add<BoxEventTrigger>().event.Connect(zone, [] {
+        if (auto* page = Scenes::FindFirst<ShopKeyboardGUI>(Inactive::Include)) {
+            Scenes::FindFirst<ShopGUI>(Inactive::Include)->ShowPanel(page->Object());
+        }
     });
     return zone;
 }

@@ -9,6 +9,7 @@ class SceneObject;
 namespace Zones {
 
 SceneObject& ShoeShop(SceneObject& parent, Vec3 at);
+SceneObject& KeyboardShop(SceneObject& parent, Vec3 at);
 
 /// The three eggs in a row along x, centred on `at`. The stands are the children of what is returned, cheapest first.
 SceneObject& EggStands(SceneObject& parent, Vec3 at, float spacing = 4.2f);
