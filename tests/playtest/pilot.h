@@ -30,6 +30,7 @@ public:
     Result Play(std::optional<int> checkpoint = {});
     /// From the floor to the pad of the respawn checkpoint.
     void ClimbBack();
+    static void ReleaseControls();
 
 protected:
     /// From wherever the player is, usually that checkpoint's pad, to the next pad or the end screen.
@@ -66,7 +67,6 @@ private:
     void TurnCamera();
     void DeclineOffers();
     void AwaitRespawn();
-    void ReleaseControls();
     void CheckPatience() const;
     [[noreturn]] void Fail(std::string_view why) const;
 

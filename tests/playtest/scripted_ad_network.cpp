@@ -1,7 +1,12 @@
 #include "playtest/scripted_ad_network.h"
 
 #include "engine/online/next_frame.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/time.h"
+
+ScriptedAdNetwork* ScriptedAdNetwork::InUse() {
+    return dynamic_cast<ScriptedAdNetwork*>(Engine::Current().BackEnd<AdNetwork>());
+}
 
 void ScriptedAdNetwork::Report(AdEvent event, AdFormat format) {
     const Slot& slot = SlotOf(format);
@@ -13,6 +18,7 @@ void ScriptedAdNetwork::Report(AdEvent event, AdFormat format) {
 
 void ScriptedAdNetwork::Close(AdFormat format, bool rewarded) {
     SlotOf(format).record.isShowing = false;
+    SlotOf(format).open = false;
     if (rewarded && format == AdFormat::Rewarded) Report(AdEvent::RewardReceived, format);
     Report(AdEvent::Hidden, format);
 }
@@ -48,6 +54,7 @@ void ScriptedAdNetwork::Show(AdFormat format, const std::string& placement) {
             Report(AdEvent::DisplayFailed, format);
             return;
         }
+        slot.open = true;
         Report(AdEvent::Displayed, format);
         Report(AdEvent::RevenuePaid, format);
         if (outcome != Outcome::StaysOpen) Close(format, outcome == Outcome::Watched);

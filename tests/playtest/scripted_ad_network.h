@@ -30,8 +30,14 @@ public:
         Vec2 movedTo{};
     };
 
+    /// Null when the run has another network.
+    static ScriptedAdNetwork* InUse();
+
     Script& ScriptOf(AdFormat format) { return SlotOf(format).script; }
     const Record& RecordOf(AdFormat format) { return SlotOf(format).record; }
+
+    /// Displayed, and waiting for Close.
+    bool IsOpen(AdFormat format) { return SlotOf(format).open; }
 
     /// Raises any event at once, such as a click, whether or not it makes sense.
     void Report(AdEvent event, AdFormat format);
@@ -53,6 +59,7 @@ private:
         Record record;
         std::string unitId;
         bool ready = false;
+        bool open = false;
     };
 
     Slot& SlotOf(AdFormat format) { return _slots[static_cast<std::size_t>(format)]; }

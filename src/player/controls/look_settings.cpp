@@ -12,6 +12,14 @@ namespace {
 // Degrees. Only a damaged save lies outside these, and it would show nothing to play by.
 constexpr float kNarrowestView = 10;
 constexpr float kWidestView = 140;
+// Degrees a pixel. Beyond these the camera stands still, turns the wrong way or spins.
+constexpr float kSlowestLook = 0.01f;
+constexpr float kFastestLook = 30;
+
+bool IsUsableSpeed(std::string_view key) {
+    const float saved = Preferences::GetFloat(key);
+    return saved >= kSlowestLook && saved <= kFastestLook;
+}
 
 }  // namespace
 
@@ -25,8 +33,8 @@ void LoadOrStoreFieldOfView(FollowCamera& camera) {
 }
 
 void LoadOrStoreSpeed(UIVirtualLook& look) {
-    if (!Preferences::HasKey("InitialSpeedX")) Pref::SetPrefSpeedX(look.settings.speedX);
-    if (!Preferences::HasKey("InitialSpeedY")) Pref::SetPrefSpeedY(look.settings.speedY);
+    if (!IsUsableSpeed("InitialSpeedX")) Pref::SetPrefSpeedX(look.settings.speedX);
+    if (!IsUsableSpeed("InitialSpeedY")) Pref::SetPrefSpeedY(look.settings.speedY);
     look.settings.speedX = Pref::PrefSpeedX();
     look.settings.speedY = Pref::PrefSpeedY();
 }

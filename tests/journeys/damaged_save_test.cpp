@@ -1,0 +1,143 @@
+// Whatever the save holds, every kind of map can be played.
+#include <limits>
+
+#include "accessory/as_pref.h"
+#include "data/saves/key_pref.h"
+#include "engine/graphics/camera.h"
+#include "flow/session/game_manager.h"
+#include "platform/preference_database.h"
+#include "player/player_controller.h"
+#include "playtest/random_player.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Whole = std::int64_t;
+
+std::vector<std::string> AllKeys() {
+    using namespace KeyPref;
+    using namespace AccessorySystem;
+    constexpr int kHighestId = 20;
+    // clang-format off
+    const std::initializer_list<std::string_view> plain{
+        kCheckPoint, kCheckPointMax, kTimePlay, kFirstShowCheckPoint, kRemoveAdsUiPromptAllowedThisEntry,
+        kIsEquipWeapon, kIsEquipKey, kSoundVfx, kSoundBg, kVibarate, kIsRate, kCountPlay, kIdModel, kIdModelEvoPet,
+        kIdModelJumpEvoLegs, kJumpEvoLegsMaxProgressId, kJumpEvoPetMaxProgressId, kIdModelBaby, kIdWing, kHeart, kNoAds,
+        kListBtn, kListLock, kJumpHeightMultAddCurrent, kJumpUpgradeLevel, kEvoCupCount, kGameCoin, kGameDiamond,
+        kCompanionPetBagJson, kMaxCompanionPetBag, kCompanionPetEquipSlots, kFinishTutorialUiGachaPet,
+        kTutorialJumpEvoLineStage, kTutorialJumpEvoFirstCup, kTutorialJumpEvoShoeShop, kFinishTutorialJumpEvoFirstGacha,
+        kFinishTutorialUiEvoHand, kFinishFirstEvolveForStarterPackBtn, kStarterPackRemainSeconds,
+        kBoosterJetpackFreeUses, kBoosterShieldFreeUses, kBoosterEvoJumpPowerDoubleFreeUses, kKeyboardId,
+        kKeyboardVipSectionUnlocked, ASPrefKey::kCharacterPrefKey, ASPrefKey::kAccessoryPackKey, ASPrefKey::kCurrencyKey,
+        "InitialSpeedX", "InitialSpeedY", "_initialSliderSpeedValue", "InitialViewValue", "InitialSliderValue",
+        "GoldBrick_FreeClaimed", "IS_FIRST_TIME_LOGIN", "ControlHintsMap", "IsABJetpack", "IsShowPopupWalk",
+        "IsChangeBGAccessoryItem", "IsShowAccessorySystem", "IsUseBaseAccessorySystem", "TestBabyBack"};
+    const std::initializer_list<std::string_view> perScene{
+        kCheckPoint, kCheckPointMax, kCheckPointCurrent, kTimePlay, kMapModeUnlocked, kMapCompleted};
+    const std::initializer_list<std::string_view> perItem{
+        "IsBuy", "CurrentAds", "IsBuyWing", "CurrentAdsWing", "IsBuy_Shoe", "ShoeAds", "IsBuyKeyboard",
+        "CurrentAdsKeyboard", "IsBuy_Stair", "CurrentAds_Stair", "IsBuy_EvoPet", "EvoPetAds", "CompanionPetWalkAds",
+        "AMOUNT_ADS_VIEW_CLAMP_EGG_", "ItemUnlockGem", "ItemUnlockReward", ASPrefKey::kItemCurrentAds};
+    // clang-format on
+
+    std::vector<std::string> keys(plain.begin(), plain.end());
+    for (const std::string_view prefix : perScene) {
+        for (const std::string_view scene : kSceneTypeNames) keys.push_back(fmt::format("{}{}", prefix, scene));
+    }
+    for (const std::string_view prefix : perItem) {
+        for (int id = 0; id <= kHighestId; ++id) keys.push_back(fmt::format("{}{}", prefix, id));
+    }
+    for (const EquipType type : kEquipTypes) {
+        keys.push_back(fmt::format("{}_{}", ASPrefKey::kAccessoryPrefKey, ToString(type)));
+    }
+    return keys;
+}
+
+std::string BagOf(std::string_view pet, int count) {
+    std::string pets(pet);
+    for (int i = 1; i < count; ++i) pets.append(",").append(pet);
+    return R"({"ListPetType":[)" + pets + "]}";
+}
+
+/// One value in place of every saved value.
+struct Damage {
+    const char* name;
+    PreferenceValue value;
+};
+
+std::vector<Damage> Damages() {
+    return {
+        {"Text", "\xff{%s,,-1"},
+        {"Zero", Whole{0}},
+        {"Negative", Whole{-7}},
+        {"Unknown", Whole{9999}},
+        {"Highest", Whole{std::numeric_limits<int>::max()}},
+        {"Lowest", Whole{std::numeric_limits<int>::min()}},
+        {"Wide", std::numeric_limits<Whole>::max()},
+        {"Huge", 3e38},
+        {"HugeNegative", -3e38},
+        {"Infinite", std::numeric_limits<double>::infinity()},
+        {"StrangePets", BagOf(R"({"ID":-5,"GoldBonus":1e300,"IsUse":true},{"ID":"x","GoldBonus":[],"IsUse":7})", 3)},
+        {"TooManyPets", BagOf(R"({"ID":1,"GoldBonus":-1e300,"IsUse":true})", 300)},
+    };
+}
+
+class DamagedSave : public GameTest, public testing::WithParamInterface<Damage> {
+protected:
+    void LaunchDamaged(std::uint64_t seed) {
+        game.reset();
+        PreferenceChanges damage;
+        for (const std::string& key : AllKeys()) damage[key] = GetParam().value;
+        ASSERT_TRUE((*OpenPreferenceDatabase(_data.emplace().Path()))->Commit(damage));
+        GameDriver::Options options = RandomPlayer::OptionsFor(seed);
+        options.dataFolder = _data->Path();
+        Launch(options);
+    }
+
+    void ExpectControlsToAnswer() {
+        const SceneObject& player = GameManager::Instance()->Player()->Object();
+        const Vec3 start = player.Position();
+        game->Key("Space", true);
+        EXPECT_TRUE(game->WaitUntil([&] { return player.Position().y > start.y + 0.5f; }, 1)) << "no jump";
+        game->Key("Space", false);
+        game->Key("W", true);
+        EXPECT_TRUE(game->WaitUntil([&] { return player.Position().z > start.z + 0.5f; }, 1)) << "no run";
+        game->Key("W", false);
+
+        const Camera& camera = *Camera::Main();
+        const Vec3 heading = camera.Object().Forward();
+        game->Touch(0, GameDriver::Finger::Down, {600, 300});
+        for (const float x : {620, 640}) game->Touch(0, GameDriver::Finger::Move, {x, 300});
+        game->Touch(0, GameDriver::Finger::Up, {640, 300});
+        EXPECT_THAT(YawOf(camera.Object().Forward()) - YawOf(heading), testing::FloatNear(10, 8));
+        EXPECT_THAT(camera.settings.fieldOfView, testing::FloatNear(55, 10));
+    }
+
+    void TearDown() override { game.reset(); }
+
+private:
+    std::optional<TemporaryFolder> _data;
+};
+
+TEST_P(DamagedSave, NeverStopsAMapFromBeingPlayed) {
+    constexpr const char* kUnknownBody = "Asset missing for id";
+    constexpr std::uint64_t kBundledServer = 0;
+    constexpr std::uint64_t kExampleServer = 1;
+    const std::pair<const char*, std::uint64_t> visits[] = {
+        {"Obby", kBundledServer}, {"JumpEvolution", kBundledServer}, {"Guess", kExampleServer}};
+    for (const auto& [map, seed] : visits) {
+        SCOPED_TRACE(map);
+        LaunchDamaged(seed);
+        game->Open(map);
+        game->Wait(1);
+        ExpectControlsToAnswer();
+        RandomPlayer(*game, seed, kUnknownBody).Play(map, 30);
+        // Once for the skin and once for the pet, should it stray into the other mode; then the first is taken.
+        EXPECT_LE(log.TakeErrors(kUnknownBody), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DamagedSave, testing::ValuesIn(Damages()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
