@@ -55,7 +55,7 @@ void DataManager::RemovePet(BagPet pet) {
     SortBestPet();
 }
 
-BagPet DataManager::UsePetReturn(BagPet pet) {
+BagPet DataManager::TryEquipCompanionPet(BagPet pet) {
     const auto& bag = _ownedCompanionPets.listPetType;
     if (pet && std::find(bag.begin(), bag.end(), pet) == bag.end()) pet = _ownedCompanionPets.FindById(pet->id);
     if (!pet || pet->isUse) return nullptr;

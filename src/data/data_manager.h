@@ -56,8 +56,9 @@ public:
     void RemovePet(BagPet pet);
 
     /// Equips that entry, or one of its id if it is not in the bag. Gives the pet that had to make room, if any.
-    BagPet UsePetReturn(BagPet pet);
-    void UsePet(BagPet pet) { UsePetReturn(std::move(pet)); }
+    BagPet TryEquipCompanionPet(BagPet pet);
+    BagPet UsePetReturn(BagPet pet) { return TryEquipCompanionPet(std::move(pet)); }
+    void UsePet(BagPet pet) { TryEquipCompanionPet(std::move(pet)); }
     void EquipBestCompanionPets();
     /// For every copy of that pet, whatever the number of slots.
     void SetCompanionPetEquipped(int id, bool equipped);

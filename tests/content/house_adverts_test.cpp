@@ -31,4 +31,24 @@ TEST_F(HouseAdvertsTest, AFullScreenAdvertFreezesTheGameUntilItsTimeIsUpAndItIsC
     }
 }
 
+TEST_F(HouseAdvertsTest, TheBannerGivesWayToTheRectangleAndComesBackWithAllItsPictures) {
+    Launch({.server = ExampleServerFolder(), .terminalLevel = LogLevel::Error});
+    game->TapWhenShown("Advert/Close");
+    game->TapWhenShown("Wardrobe/Close");
+    const auto shows = [](std::string_view view) {
+        return Scenes::Persistent().Root().Find("Adverts")->Find(view) != nullptr;
+    };
+    game->TapWhenShown("Home/Settings");
+    EXPECT_TRUE(shows("Rectangle") && !shows("Banner"));
+    game->TapWhenShown("Settings/Close");
+    EXPECT_TRUE(!shows("Rectangle") && shows("Banner"));
+
+    // Each showing pitches the next map.
+    for (int turn = 0; turn < 12; ++turn) {
+        AdsUtil::Instance().HideBannerAd();
+        AdsUtil::Instance().ShowBannerAd();
+    }
+    EXPECT_EQ(log.TakeWarnings("No sprite"), 0);
+}
+
 }  // namespace

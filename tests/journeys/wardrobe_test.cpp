@@ -66,9 +66,9 @@ TEST_F(WardrobeJourney, WhatIsClaimedIsWornInAMapAfterDyingAndAfterARestart) {
     EXPECT_TRUE(game->ShowsText("Claim (1/2)"));
     WatchAdvert();
     EXPECT_FALSE(game->HasButton("Wardrobe/ClaimAdvert"));
-    Tap({"Body", "Item304", "ClaimGem", "Hand", "Item403", "ClaimPrice", "Foot", "Item501", "Use"});
-    Tap({"Back", "Item601", "Use", "None", "Use"});
-    const std::string outfit = "sprocket crown drum lollipops flippers lollipops";
+    Tap({"Body", "Item301", "Use", "Hand", "Item405", "ClaimPrice", "Foot", "Item501", "Use"});
+    Tap({"Back", "Item605", "ClaimGem", "None", "Use"});
+    const std::string outfit = "sprocket crown duck_ring ice_cream flippers ice_cream";
     EXPECT_EQ(Previewed(), outfit);
     EXPECT_EQ(JournalEvents("buy_item").back().Dump(), R"({"buy_shop_Head":"buy_shop_202"})");
     EXPECT_EQ(JournalEvents("use_item").back().Dump(), R"({"use_item_Back":"Back_-1"})");
@@ -130,6 +130,17 @@ TEST_F(WardrobeJourney, InAMapThePlayerWearsWhatIsUsedButNotWhatIsTriedOn) {
     Tap({"Item501", "UnequipAll", "Close"});
     EXPECT_EQ(Played(), "cocoa");
     EXPECT_TRUE(GameManager::Instance()->IsPlaying());
+}
+
+TEST_F(WardrobeJourney, WhatWasUnlockedWhileItWasClosedIsNotSoldAgain) {
+    LaunchOn(ExampleServerFolder());
+    Tap({"AccessoryPack", "Item11", "Close"});
+    AccessoryManager::Instance()->GetAccessoryPackById(11)->SetIsUnlock(true);
+    game->TapWhenShown("Home/Wardrobe");
+    game->Wait(0.5);
+    EXPECT_FALSE(game->HasButton("Wardrobe/ClaimAdvert"));
+    Tap({"Use"});
+    EXPECT_EQ(Previewed(), "cocoa crown armour cape");
 }
 
 TEST_F(WardrobeJourney, ARewardGoesToTheRecordThatAskedForIt) {

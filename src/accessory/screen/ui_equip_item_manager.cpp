@@ -60,6 +60,7 @@ void UIEquipItemManager::OnEnable() {
     _selectionIsPreviewed = false;
     // A zone on the course may have unlocked or put on something since the list was made.
     RefreshCells();
+    if (const Record record = Selected(); record && !record->IsLocked()) OfferUseOf(*record);
     if (settings.objRender) settings.objRender->SetActive(true);
 }
 
@@ -165,8 +166,7 @@ void UIEquipItemManager::OfferActionFor(const ItemAsset& record) {
         } else {
             CheckEquip();
         }
-        ShowOnly(UIItem::CheckIfItemIsUsing(&record, _currentSlot) ? nullptr : settings.objBtnUse.Get());
-        return;
+        return OfferUseOf(record);
     }
     switch (record.unlockType) {
         case EquipItemUnlockType::Gem:
@@ -181,6 +181,10 @@ void UIEquipItemManager::OfferActionFor(const ItemAsset& record) {
         default:
             return ShowOnly(nullptr);
     }
+}
+
+void UIEquipItemManager::OfferUseOf(const ItemAsset& record) const {
+    ShowOnly(UIItem::CheckIfItemIsUsing(&record, _currentSlot) ? nullptr : settings.objBtnUse.Get());
 }
 
 void UIEquipItemManager::ShowAdvertProgress(const ItemAsset& record) const {

@@ -21,7 +21,7 @@ public:
         PoolerObject<UIItem> itemPool;
         Ref<UICharacterModel> uiCharacterModel;  ///< Unset: looked for in the scene.
         Ref<SceneObject> objRender;              ///< The preview's stage and camera.
-        Ref<Label> txtTitle;
+        Ref<Label> txtTitle;                     ///< Optional: shows the tab's EquipType name.
 
         Ref<SceneObject> objBtnUse;
         Ref<SceneObject> objBtnClaim;
@@ -73,6 +73,8 @@ private:
     void RefreshCells() const;
     void UpdateItemsUsingState() const;
     void OfferActionFor(const ItemAsset& record);
+    /// Shows Use, unless the record is in use already.
+    void OfferUseOf(const ItemAsset& record) const;
     /// Hides the other three of Use and the claim buttons; null hides all four.
     void ShowOnly(const SceneObject* button) const;
     void ShowAdvertProgress(const ItemAsset& record) const;

@@ -43,7 +43,7 @@ void UIEquipItemManager::PreviewEquipItem() {
 
 void UIEquipItemManager::HandleUnEquipItemSelection() {
     UnequipTabSlots();
-    ShowOnly(ASPref::Chosen(_currentSlot) == kNoItem ? nullptr : settings.objBtnUse.Get());
+    OfferUseOf(*Selected());
 }
 
 void UIEquipItemManager::PreviewAccessoryPack(const Pack& pack) {

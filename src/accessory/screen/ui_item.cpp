@@ -46,6 +46,7 @@ void UIItem::UpdateTextQuantity() const {
     if (!_itemAsset) return;
     settings.txtQuantity->SetText(_itemAsset->TxtProcess());
     settings.objQuantity->SetActive(!settings.txtQuantity->Text().empty());
+    settings.objGem->SetActive(_itemAsset->unlockType == EquipItemUnlockType::Gem);
     UpdateBackground(_itemAsset->IsLocked());
 }
 

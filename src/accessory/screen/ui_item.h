@@ -21,6 +21,7 @@ public:
         Ref<SceneObject> objLocked;
         Ref<SceneObject> objUsing;
         Ref<Image> imgIcon;            ///< Marks what is claimed with adverts.
+        Ref<SceneObject> objGem;       ///< Marks a price in gems.
         Ref<SceneObject> objQuantity;  ///< What the price stands on; hidden when there is none.
         Ref<Label> txtQuantity;
         Sprite sprNormal;  ///< The backgrounds while locked and when owned, if the remote switch asks for them.
@@ -36,6 +37,8 @@ public:
     void UpdateBackground(bool locked) const;
     void UpdateTextQuantity() const;
     void LoadAvatarSprite() const;
+    /// A cell does nothing by itself: the screen listens to its button.
+    void OnClick() const {}
 
     /// Whether that record is the saved choice of the tab.
     static bool CheckIfItemIsUsing(const ItemAsset* record, EquipType tab);

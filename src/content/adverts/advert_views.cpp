@@ -1,6 +1,7 @@
 #include "content/adverts/advert_views.h"
 
 #include "content/models/runner/skins.h"
+#include "content/screens/home/map_cards.h"
 #include "content/screens/kit/kit.h"
 #include "data/splash_scene_manager.h"
 
@@ -11,22 +12,23 @@ using namespace Kit;
 
 struct Pitch {
     SceneType map;
-    const char* title;
     const char* line;
     const char* skin;
     Color top;
     Color bottom;
+
+    std::string_view Title() const { return Screens::BlurbOf(map).title; }
 };
 
 constexpr Pitch kPitches[] = {
-    {SceneType::ChocoCandy, "Choco Candy", "Sail wafers over a chocolate sea!", "minty", 0xF7559F, 0xFFC2DE},
-    {SceneType::Worm, "Worm", "Take cover when the worm flies by!", "ember", 0xF0703C, 0xFFD28A},
-    {SceneType::Kpop, "Kpop", "Dance across giant neon keys!", "beats", 0x5634B0, 0xE070E8},
-    {SceneType::Squid, "Squid", "Cross glass bridges on the sea floor!", "comet", 0x1D68C8, 0x6FE0F0},
-    {SceneType::JumpEvolution, "Vezo Dazuverar", "Jump, evolve and reach the summit!", "sprout", 0x2E9BF5, 0xBDF0C8},
-    {SceneType::Chirstmas, "Christmas", "Slide through a snowy village!", "cocoa", 0x4A62D8, 0xCDE8FF},
-    {SceneType::Guess, "Guess", "Hear a sound, step on its picture!", "hocus", 0x8A5CF0, 0xFFC8A8},
-    {SceneType::Honey, "Honey", "Climb the hive, mind the stingers!", "queenie", 0xF08A20, 0xFFE680},
+    {SceneType::ChocoCandy, "Sail wafers over a chocolate sea!", "minty", 0xF7559F, 0xFFC2DE},
+    {SceneType::Worm, "Take cover when the worm flies by!", "ember", 0xF0703C, 0xFFD28A},
+    {SceneType::Kpop, "Dance across giant neon keys!", "beats", 0x5634B0, 0xE070E8},
+    {SceneType::Squid, "Cross glass bridges on the sea floor!", "cosmo", 0x1D68C8, 0x6FE0F0},
+    {SceneType::JumpEvolution, "Jump, evolve and reach the summit!", "sprout", 0x2E9BF5, 0xBDF0C8},
+    {SceneType::Chirstmas, "Slide through a snowy village!", "cocoa", 0x4A62D8, 0xCDE8FF},
+    {SceneType::Guess, "Hear a sound, step on its picture!", "hocus", 0x8A5CF0, 0xFFC8A8},
+    {SceneType::Honey, "Climb the hive, mind the stingers!", "queenie", 0xF08A20, 0xFFE680},
 };
 
 const Pitch& PitchFor(int turn) { return kPitches[static_cast<std::size_t>(turn) % std::size(kPitches)]; }
@@ -69,7 +71,7 @@ FullScreen AddFullScreen(SceneObject& canvas, int turn) {
     Image& mascot = AddMascot(Group(root, "_Mascot", Center(-70, -130, 230, 306)), pitch, Fill());
 
     Text(root, "Try another Skyhop map", Center(310, 165, 520, 44), {.size = 30});
-    Text(root, pitch.title, Center(310, 80, 560, 120), {.size = 92, .color = kLemon});
+    Text(root, pitch.Title(), Center(310, 80, 560, 120), {.size = 92, .color = kLemon});
     Text(root, pitch.line, Center(310, -45, 480, 110), {.size = 40, .wrap = true});
     Pill(root, "icons/home", "Find it on the home screen", Center(310, -160, 420, 52));
 
@@ -87,10 +89,10 @@ void FullScreen::Animate(float seconds) const {
 
 SceneObject& AddBanner(SceneObject& canvas, int turn) {
     const Pitch& pitch = PitchFor(turn);
-    SceneObject& card = AddCard(canvas, "Banner", pitch, Bottom(0, 25, 560, 46));
+    SceneObject& card = AddCard(canvas, "Banner", pitch, Bottom(0, 19, 560, 36));
     AddMark(card, Left(46, 0, 68, 24), 15);
-    Text(card, fmt::format("{}: {}", pitch.title, pitch.line), Fill(88, 4, 52, 4), {.size = 20});
-    Picture(card, fmt::format("skins/{}/icon", pitch.skin), Right(30, 4, 46, 46));
+    Text(card, fmt::format("{}: {}", pitch.Title(), pitch.line), Fill(88, 2, 52, 2), {.size = 20});
+    Picture(card, fmt::format("skins/{}/icon", pitch.skin), Right(30, 2, 38, 38));
     return card;
 }
 
@@ -100,7 +102,7 @@ SceneObject& AddRectangle(SceneObject& canvas, int turn) {
     AddMapPicture(card, pitch, Top(-26, 92, 190, 160));
     AddMascot(card, pitch, TopRight(62, 104, 96, 128));
     AddMark(card, TopLeft(46, 23, 68, 24), 15);
-    Text(card, pitch.title, Bottom(0, 60, 280, 44), {.size = 34, .color = kLemon});
+    Text(card, pitch.Title(), Bottom(0, 60, 280, 44), {.size = 34, .color = kLemon});
     Text(card, pitch.line, Bottom(0, 26, 280, 28), {.size = 17});
     return card;
 }

@@ -12,11 +12,14 @@
 #include "content/sounds/sounds.h"
 #include "content/wardrobe/wardrobe_screen.h"
 #include "data/audio/audio_system.h"
+#include "data/audio/player_audio_loop.h"
 #include "data/splash_scene_manager.h"
 #include "flow/home/choos_game_manager.h"
 #include "flow/home/choose_game_manager.h"
 #include "flow/loading/first_scene_load.h"
 #include "flow/loading/second_loading.h"
+#include "framework/motion/appear_anims.h"
+#include "framework/motion/looping_anims.h"
 #include "framework/pools/object_pool_manager.h"
 #include "framework/pools/pool_objects.h"
 #include "services/backend_util.h"
@@ -81,6 +84,9 @@ void AddHomeHeader(SceneObject& header) {
 
 void BuildHome(Scene& scene) {
     Sounds::AddMusic(scene.Root(), "Home");
+    SceneObject& birdsong = scene.Add("Birdsong");
+    birdsong.Add<AudioSource>({.clip = Sounds::Clip("sounds/guess/bird"), .volume = 0.2f});
+    birdsong.Add<PlayerAudioLoop>();
     SceneObject& canvas = Canvas::AddScreen(scene.Root(), "Screens");
     auto& gui = canvas.Add<GuiManager>({.isGameplay = false});
     Screens::AddSky(canvas);
@@ -93,7 +99,7 @@ void BuildHome(Scene& scene) {
     SceneObject& pages = Group(canvas, "_Pages");
     Screens::AddSettings(header, pages);
     Button& wardrobeButton = PlateButton(header, "Wardrobe", TopRight(134, 55, 64, 66), kYellow);
-    Sticker(wardrobeButton.Object(), "icons/wardrobe", Center(0, 3, 52, 52));
+    Rattle(Sticker(wardrobeButton.Object(), "icons/wardrobe", Center(0, 3, 52, 52)).Object());
     SceneObject& wardrobe = Screens::AddWardrobe(pages);
     Opens(wardrobeButton, wardrobe);
     Screens::AddNotices(canvas, gui);
@@ -104,14 +110,39 @@ void BuildHome(Scene& scene) {
         {.wifiSeting = gui.settings.wifiSetting, .accessory = wardrobe, .btnShop = wardrobeButton.Object()});
 }
 
+/// Stars that sink past, as if the view were climbing.
+void AddPassingStars(SceneObject& canvas) {
+    constexpr Vec2 kPlaces[] = {{0.06f, 0.3f}, {0.14f, 0.85f}, {0.22f, 0.1f},  {0.28f, 0.6f},
+                                {0.73f, 0.2f}, {0.8f, 0.7f},   {0.88f, 0.45f}, {0.95f, 0.92f}};
+    SceneObject& stars = Group(canvas, "_Stars");
+    stars.Add<BGLoop>({.timeMove = 5});
+    for (const Vec2& place : kPlaces) {
+        // Its twin a screen above hides the moment when the loop starts again.
+        for (const Vec2& anchor : {place, place + Vec2(0, 1)}) {
+            Picture(stars, "icons/star", Placement::At(anchor, {}, {40, 40})).SetColor(kWhite.WithAlpha(0.5f));
+        }
+    }
+}
+
+void AddLoadingDots(SceneObject& bar) {
+    auto& dots = bar.Add<LoadingTextAnim>({.time = 0.25f});
+    for (const float x : {70, 85, 100}) {
+        dots.settings.giftBox.emplace_back(
+            Text(bar, ".", Center(x, 1, 24, 38), {.size = 31}).Object().SetActive(false));
+    }
+}
+
 void BuildSecondLoading(Scene& scene) {
     SceneObject& canvas = Canvas::AddScreen(scene.Root(), "Screens");
     Image& sky = Screens::AddSky(canvas);
+    AddPassingStars(canvas);
     Image& picture = Picture(canvas, "", Center(0, 42, 435, 420));
     Bob(picture.Object(), 7);
     Label& title = Text(canvas, "", Center(0, 292, 900, 90), {.size = 64});
     Label& hint = Text(canvas, "", Center(0, -182, 1000, 40), {.size = 26});
     const BarParts bar = Bar(canvas, "Bar", kLoadingBar);
+    bar.text.SetText("Loading");
+    AddLoadingDots(bar.root);
 
     canvas.Add<MapAnnouncement>({.sky = sky, .title = title, .hint = hint});
     canvas.Add<SecondLoading>({.bg = picture, .bar = bar.fill});

@@ -6,8 +6,11 @@
 #include "content/models/effects.h"
 #include "content/models/rig.h"
 #include "content/screens/kit/kit.h"
+#include "data/audio/audio_play.h"
 #include "engine/graphics/camera.h"
 #include "framework/layers.h"
+#include "framework/motion/appear_anims.h"
+#include "framework/motion/button_scale.h"
 
 namespace Screens {
 namespace {
@@ -17,7 +20,7 @@ using namespace Kit;
 
 constexpr Vec3 kOutOfSight{0, -1500, 0};
 constexpr Vec2 kPreviewSize{346, 562};
-constexpr Vec2 kItemSize{202, 194};
+constexpr Vec2 kItemSize{202, 212};
 constexpr int kPreviewPixelsPerUnit = 2;
 
 struct View {
@@ -72,12 +75,13 @@ void BuildTab(SceneObject& tab) {
     auto& slot = tab.Add<UITabEquipSlot>({.txtName = Text(tab, "", Bottom(0, 18, 82, 24), Dark(19)),
                                           .objSelected = selected,
                                           .imgIcon = Picture(tab, "", Top(0, 31, 52, 52))});
-    tab.Add<Button>().clicked.Connect(slot, &UITabEquipSlot::OnClick);
+    tab.Add<Button>({.feedback = false}).clicked.Connect(slot, &UITabEquipSlot::OnClick);
+    tab.Add<ButtonScale>();
 }
 
 Sprite CellBackground(std::string_view color) {
     return Sprite::FromSvg(fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="202" height="194"><rect x="3" y="3" width="196" height="182" rx="17" fill="{}"/></svg>)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="202" height="212"><rect x="3" y="3" width="196" height="200" rx="17" fill="{}"/></svg>)",
         color));
 }
 
@@ -95,10 +99,16 @@ void BuildCell(SceneObject& object) {
                         .objLocked = cell.lock,
                         .objUsing = cell.tick,
                         .imgIcon = price.icon,
+                        .objGem = Picture(price.root, "icons/gem", Left(21, 0, 27, 27)).Object(),
                         .objQuantity = cell.footer,
                         .txtQuantity = price.text,
                         .sprNormal = CellBackground("#D9C2FF"),
                         .sprActive = CellBackground("#B0E4FF")});
+}
+
+/// A line above a claim button that says what its bare number means.
+void Explain(Button& claim, std::string_view text) {
+    Pill(claim.Object(), "", text, Top(0, -19, 300, 30), kInk).root.Require<Image>().settings.pointerTarget = false;
 }
 
 void AddActions(SceneObject& showcase, UIEquipItemManager& wardrobe) {
@@ -110,9 +120,14 @@ void AddActions(SceneObject& showcase, UIEquipItemManager& wardrobe) {
     Button& gems = IconTextButton(showcase, "ClaimGem", "icons/gem", "", kPlace, kPurple);
     Button& advert = AdvertButton(showcase, "ClaimAdvert", "", kPlace);
     Button& price = IconTextButton(showcase, "ClaimPrice", "icons/gift", "", kPlace);
+    Explain(gems, "The price is in gems");
+    Explain(price, "Priced in $, but never charged");
+    Button& use = TextButton(showcase, "Use", "Use", kPlace);
+    auto& chime = showcase.Add<AudioPlay>({.soundType = SoundType::Item});
+    for (Button* button : {&use, &price}) button->clicked.Connect(chime, &AudioPlay::PlayAudio);
 
     UIEquipItemManager::Settings& parts = wardrobe.settings;
-    parts.objBtnUse = wire(TextButton(showcase, "Use", "Use", kPlace), &UIEquipItemManager::OnClickUse);
+    parts.objBtnUse = wire(use, &UIEquipItemManager::OnClickUse);
     parts.objBtnClaim = wire(gems, &UIEquipItemManager::OnClickClaimGem);
     parts.objBtnClaimReward = wire(advert, &UIEquipItemManager::OnClickClaimReward);
     parts.objBtnClaimIAP = wire(price, &UIEquipItemManager::OnClickClaimIAP);
@@ -131,13 +146,14 @@ SceneObject& AddWardrobe(SceneObject& canvas) {
 
     SceneObject& tabs = Row(popup.panel, TopLeft(356, 88, 668, 86), 7);
     SceneObject& shelf = Well(popup.panel, Fill(22, 142, 390, 26)).Object();
-    Label& title = Text(shelf, "", Top(0, 26, 400, 32), Dark(24));
-    SceneObject& cells = ScrollGrid(shelf, Fill(0, 36, 0, 0), kItemSize);
+    SceneObject& cells = ScrollGrid(shelf, Fill(), kItemSize);
 
     SceneObject& showcase = Showcase(popup.panel, Right(199, -10, kPreviewSize.x + 6, kPreviewSize.y + 4)).Object();
     const Sprite picture = Sprite::RenderTarget(RoundToInt(kPreviewSize.x) * kPreviewPixelsPerUnit,
                                                 RoundToInt(kPreviewSize.y) * kPreviewPixelsPerUnit);
     Picture(showcase, "", Sized(kPreviewSize.x, kPreviewSize.y)).SetSprite(picture);
+    // The action buttons take its place.
+    Pill(showcase, "icons/turn", "Drag to turn", Bottom(0, 56, 200, 36)).root.Add<UIOpenScale>();
     const PillParts gems = Counter(showcase, "Gems", "icons/gem", TopRight(76, 40, 96, 36));
     gems.root.Add<UICurrency>({.txtCurrency = gems.text});
     popup.close->Object().SetSiblingIndex(popup.panel.ChildCount());
@@ -148,8 +164,7 @@ SceneObject& AddWardrobe(SceneObject& canvas) {
     AddActions(showcase, popup.root.Add<UIEquipItemManager>({.tabPool = {Template("Tab", BuildTab), tabs},
                                                              .itemPool = {Template("Cell", BuildCell), cells},
                                                              .uiCharacterModel = preview,
-                                                             .objRender = preview.Object(),
-                                                             .txtTitle = title}));
+                                                             .objRender = preview.Object()}));
     return popup.root;
 }
 

@@ -4,6 +4,7 @@
 #include "data/saves/pref.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/resources.h"
+#include "framework/pools/idle_queue.h"
 
 namespace {
 
@@ -63,10 +64,7 @@ MixerGroup AudioSystem::GetMixerGroup(AudioMixerGroupType type) const {
 }
 
 AudioItem& AudioSystem::GetAudioItem() {
-    while (!_unuseAudioItems.empty()) {
-        const Ref<AudioItem> item = std::move(_unuseAudioItems.front());
-        _unuseAudioItems.pop_front();
-        if (!item) continue;
+    if (AudioItem* item = TakeOldest(_unuseAudioItems)) {
         item->PrepareForReuse();
         return *item;
     }

@@ -19,4 +19,6 @@ public:
 
     const EvoPetAsset* GetEvoPetAssetById(int id) const { return Find(id); }
     const EvoPetAsset* TryGetEvoPetAsset(int id) const { return Find(id); }
+    /// Does nothing: the entries need no names.
+    void SetName() {}
 };

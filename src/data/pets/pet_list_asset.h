@@ -28,4 +28,6 @@ public:
     using Catalogue::Catalogue;
 
     const PetAsset* GetPetAssetById(int id) const { return Find(id); }
+    /// Does nothing: the catalogue file names the entries.
+    void SetName() {}
 };

@@ -8,6 +8,7 @@
 #include "engine/canvas/layout.h"
 #include "engine/scene/resources.h"
 #include "flow/home/button_map.h"
+#include "framework/motion/attention_anims.h"
 
 namespace Screens {
 namespace {
@@ -61,7 +62,8 @@ void BuildCard(SceneObject& card, const MapBlurb& blurb) {
     const BarParts progress = Bar(card, "Progress", Bottom(0, 31, 164, 24));
     progress.text.settings.style.size = 15;
     AddLock(card);
-    Badge(card, "HOT", kBadge, kRed).Object().Parent()->SetName("MostPlayer");
+    SceneObject& hot = Badge(card, "HOT", kBadge, kRed).Object().Parent()->SetName("MostPlayer");
+    hot.Add<QorExtension::UI::Animation::ScaleAnim>({.targetScale = Vec3(1.12f)});
     Badge(card, "NEW", kBadge, kGreen).Object().Parent()->SetName("NewMode");
 
     card.Add<Button>();

@@ -1,5 +1,6 @@
 #include "content/screens/kit/motion.h"
 
+#include "framework/motion/jump_and_shake_anim.h"
 #include "framework/motion/looping_anims.h"
 
 namespace Kit {
@@ -37,6 +38,16 @@ void Pulse(SceneObject& object, float scale, float seconds) {
 
 void Bob(SceneObject& object, float distance, float seconds) {
     object.Add<UpDownAnimation>({.distance = distance / 2, .timeDo = seconds});
+}
+
+void Rattle(SceneObject& object) {
+    object.Add<QorExtension::UI::JumpAndShakeAnim>({.autoPlay = true,
+                                                    .stretchScale = {1.2f, 0.8f, 1},
+                                                    .stretchScale2 = {1.1f, 0.9f, 1},
+                                                    .step1Pivot = {0.5f, 0.5f},
+                                                    .moveDistance = 8,
+                                                    .shakeAngle = 10,
+                                                    .timeDelay = 4});
 }
 
 void Spin(SceneObject& object, float secondsPerTurn) {

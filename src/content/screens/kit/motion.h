@@ -14,6 +14,8 @@ void PopIn(SceneObject& object, float delay = 0);
 void Pulse(SceneObject& object, float scale = 1.06f, float seconds = 0.6f);
 /// Floats up and down.
 void Bob(SceneObject& object, float distance = 6, float seconds = 1.1f);
+/// Hops and rattles every few seconds, like a present that wants opening.
+void Rattle(SceneObject& object);
 void Spin(SceneObject& object, float secondsPerTurn);
 
 }  // namespace Kit

@@ -3,6 +3,7 @@
 #include "content/screens/kit/motion.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/ui_group.h"
+#include "framework/motion/attention_anims.h"
 
 namespace Kit {
 namespace {
@@ -81,7 +82,7 @@ Label& Badge(SceneObject& parent, std::string_view text, const Placement& place,
 SceneObject& AlertDot(SceneObject& parent) {
     SceneObject& dot = Plate(parent, "Alert", TopRight(2, 3, 24, 26), kRed, kRound).Object();
     Text(dot, "!", Fill(0, 0, 0, 4), Plain(18));
-    Pulse(dot, 1.18f, 0.5f);
+    dot.Add<NotificationAnim>({.autoPlay = true, .moveDistance = 6, .originalScale = {1.15f, 0.85f, 1}});
     return dot;
 }
 

@@ -6,6 +6,7 @@
 #include "data/catalogues/model_so.h"
 #include "flow/session/game_manager.h"
 #include "flow/triggers/box_event_trigger.h"
+#include "framework/motion/attention_anims.h"
 #include "ui/gui_manager.h"
 #include "ui/hub_relays.h"
 #include "ui/popups/check_point_gui.h"
@@ -110,7 +111,7 @@ SceneObject& AddCheckPoint(MapScreens& screens) {
 SceneObject& AddEnd(MapScreens& screens) {
     const OfferParts popup = AddOfferPopup(
         screens.popups, "End", {"You did it!", "Map complete. Pick your next one!", kYellow, 0xFF8FC8, 0xFFE9B0});
-    Sticker(popup.stage, "icons/cup", Fill());
+    Sticker(popup.stage, "icons/cup", Fill()).Object().Add<BouncingAnim>({.startBouncPower = 0.2f});
     Button& next = TextButton(popup.buttons, "Continue", "Continue", kOfferButton);
     next.clicked.Connect(popup.root.Add<EndGUI>(), &EndGUI::BtnRestartAndNext);
     Pulse(next.Object());

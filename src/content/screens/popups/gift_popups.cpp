@@ -3,8 +3,10 @@
 #include "content/screens/kit/kit.h"
 #include "content/screens/map_screens.h"
 #include "content/screens/popups/offer_popup.h"
+#include "data/audio/audio_play.h"
 #include "data/catalogues/model_so.h"
 #include "data/pets/pet_list_asset.h"
+#include "framework/motion/appear_anims.h"
 #include "ui/gui_manager.h"
 #include "ui/offers/bonus_time.h"
 #include "ui/offers/jetpack_offers.h"
@@ -82,6 +84,7 @@ void AddStarterPrizes(SceneObject& stage) {
         {"icons/cup", Pack::kCups},           {"icons/jetpack", Pack::kBoosterUses},
         {"icons/shield", Pack::kBoosterUses}, {"icons/double_jump", Pack::kBoosterUses}};
     for (const auto& [icon, amount] : amounts) AddPrize(rest, icon, fmt::format("x{}", amount), 112, kCellPurple);
+    stage.Add<UIAppear>({.ui = {stars, rest}});
 }
 
 void AddStarterPack(MapScreens& screens) {
@@ -93,10 +96,13 @@ void AddStarterPack(MapScreens& screens) {
         .idPet = kStarterPet,
         .txtTime = Pill(popup.panel, "icons/clock", "", BottomLeft(130, 70, 160, 44)).text,
     });
-    TextButton(popup.panel, "Take", "Take it", Bottom(0, 70, 288, 78)).clicked.Connect(pack, &StarterPackUI::BtnBuy);
+    Button& take = TextButton(popup.panel, "Take", "Take it", Bottom(0, 70, 288, 78));
+    take.clicked.Connect(popup.root.Add<AudioPlay>({.soundType = SoundType::Claim}), &AudioPlay::PlayAudio);
+    take.clicked.Connect(pack, &StarterPackUI::BtnBuy);
 
     Button& open = TileButton(*screens.offers, "StarterPack", "icons/gift", "", Sized(kTileWidth, kTileHeight), kPink);
     Opens(open, popup.root);
+    Rattle(IconOf(open).Object());
     open.Object().SetActive(false).Add<BtnStarterPackUI>({.txtTime = CaptionOf(open), .starterPackPnl = pack});
     screens.gui.settings.btnStarterPack = open.Object();
     screens.gui.settings.starterPackUI = popup.root;

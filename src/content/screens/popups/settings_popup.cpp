@@ -3,6 +3,7 @@
 #include "content/scenes/map_scene.h"
 #include "content/screens/kit/kit.h"
 #include "player/controls/look_sliders.h"
+#include "services/ads_util.h"
 #include "services/mrec_views.h"
 #include "ui/settings/setting_gui.h"
 #include "ui/settings/sound_btn.h"
@@ -48,6 +49,8 @@ SceneObject& AddPopup(SceneObject& bar, SceneObject& layer, int rows) {
     sound.button.Object().Add<SoundBtn>();
     vibration.button.clicked.Connect(gui, &SettingGUI::ButtonVibarate);
     popup.close->clicked.Connect(gui, &SettingGUI::ButtonSetting);
+    // The rectangle may have taken the banner's turn, and its controller does not hand it back.
+    popup.close->clicked.Connect(gui, [] { AdsUtil::Instance().ShowBannerAd(); });
     IconButton(bar, "Settings", "icons/gear", TopRight(54, 55, 64, 66))
         .clicked.Connect(gui, &SettingGUI::ButtonSetting);
     return list;

@@ -15,6 +15,7 @@
 #include "engine/scene/resources.h"
 #include "flow/triggers/box_event_trigger.h"
 #include "framework/layers.h"
+#include "framework/motion/attention_anims.h"
 #include "framework/tag_const.h"
 
 namespace {
@@ -111,7 +112,9 @@ void AddShelter(SceneObject& parent, Vec3 pad) {
 
     // The sign is for finding the box: from inside, or just past it, it would only be in the way.
     SceneObject& sign = box.AddChild("Sign", kUp * (kShelter.y - 0.6f));
-    sign.Add<WorldSprite>({.sprite = Resources::Load<Sprite>("icons/shield"), .size = Vec2(1.5f)});
+    auto& shield = sign.Add<WorldSprite>({.sprite = Resources::Load<Sprite>("icons/shield"), .size = Vec2(1.5f)});
+    sign.Add<QorExtension::UI::FadingSpriteRenderer>(
+        {.isAutoPlay = true, .mainSR = shield, .fade = 0.65f, .loop = kLoopForever});
     sign.Add<CameraLookForward>();
     box.AddChild("Approach", kForward * -23.0f).Add<CameraDistanceShow>({.distance = 20, .listShowObjects = {sign}});
 }
