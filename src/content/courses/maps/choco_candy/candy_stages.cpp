@@ -35,13 +35,15 @@ void AddStick(StageBuilder& stage, Vec3 top, float radius, Color color) {
 }  // namespace
 
 void WaferFerry::Build(StageBuilder& stage) const {
-    constexpr Vec2 kWaferSize{3, 3.8f};
+    // A jump leaves the wafer's speed behind, so it is long enough to land on whether the player runs on or not.
+    constexpr Vec2 kWaferSize{3, 5.6f};
+    constexpr float kRunUp = 4.6f;
     constexpr float kDockGap = 0.7f;
     constexpr float kBarSpacing = 5.5f;
     constexpr float kBarHeight = 0.4f;
     constexpr float kBarWidth = 4.6f;
     constexpr float kLeadSeconds = 0.5f;
-    const float travel = (bars + 1) * kBarSpacing;
+    const float travel = 2 * kRunUp + (bars - 1) * kBarSpacing;
 
     const Platform raft = AddRaft(stage, {.gap = kDockGap, .size = kWaferSize});
     SceneObject& wafer = *raft.object;
@@ -55,8 +57,8 @@ void WaferFerry::Build(StageBuilder& stage) const {
     stage.WaitFor({Cue::Away(wafer, home, 1), Cue::Near(wafer, home, 0.3f)});
     stage.JumpOnto(raft);
     stage.WalkTo(raft.top);
-    for (int i = 1; i <= bars; ++i) {
-        const Vec3 at = raft.top + kForward * (i * kBarSpacing);
+    for (int i = 0; i < bars; ++i) {
+        const Vec3 at = raft.top + kForward * (kRunUp + i * kBarSpacing);
         SceneObject& bar = stage.AddModel(
             "Liquorice", at + kUp * kBarHeight, MakeModel([&](ModelBuilder& m) {
                 m.Cylinder({}, 0.17f, kBarWidth, {stage.Look().hazard, Pattern::Cane, kPaleRed, 1.6f}, 0, {0, 0, 90});
@@ -167,7 +169,7 @@ void Jellies::Build(StageBuilder& stage) const {
 }
 
 void JellyLauncher::Build(StageBuilder& stage) const {
-    const Model jelly = MakeModel([&](ModelBuilder& m) { Jelly(m, 1.25f, 0.55f, kJellies[stage.Index() % 3]); });
+    const Model jelly = MakeModel([&](ModelBuilder& m) { Jelly(m, 1.25f, 0.55f, kJellies[0]); });
     Launcher{.gap = gap, .pad = jelly}.Build(stage);
 }
 

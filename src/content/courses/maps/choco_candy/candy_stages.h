@@ -8,7 +8,7 @@ namespace Candy {
 /// A wafer that ferries the player a long way, under red liquorice bars that must be jumped on the way.
 struct WaferFerry {
     int bars = 1;
-    float speed = 2.8f;
+    float speed = 2.7f;
 
     void Build(StageBuilder& stage) const;
 };

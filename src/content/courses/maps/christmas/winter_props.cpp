@@ -22,12 +22,14 @@ float SnowBank(ModelBuilder& m, float radius) {
 }
 
 void Snowflake(ModelBuilder& m, float radius, Color color) {
+    constexpr float kEye = 1.2f;
     const auto flat = m.NoShadow();
     for (int i = 0; i < 6; ++i) {
         const auto arm = m.At({}, {0, i * 60, 0});
-        m.Box(kForward * radius * 0.78f, {0.13f, 0.04f, radius * 0.44f}, color, 0);
+        m.Box(kForward * (radius + kEye) / 2.0f, {radius * 0.07f, 0.04f, radius - kEye}, color, 0);
         for (const float x : kSides) {
-            m.Box({x * radius * 0.08f, 0, radius * 0.82f}, {0.1f, 0.04f, radius * 0.24f}, color, 0, {0, x * 45, 0});
+            m.Box({x * radius * 0.08f, 0, radius * 0.82f}, {radius * 0.055f, 0.04f, radius * 0.24f}, color, 0,
+                  {0, x * 45, 0});
         }
     }
 }

@@ -15,7 +15,7 @@ inline constexpr Color kLamplight = 0xFFE27A;
 Material Bulb(int i);
 /// A mound on a shelf of ice. Gives the height of its top.
 float SnowBank(ModelBuilder& m, float radius);
-/// Lying flat, centred.
+/// Lying flat round an empty middle, which leaves room for a checkpoint's seal.
 void Snowflake(ModelBuilder& m, float radius, Color color);
 /// 4 m tall, with snow on its boughs.
 void Fir(ModelBuilder& m);

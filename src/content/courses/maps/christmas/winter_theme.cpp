@@ -36,7 +36,7 @@ void LitTower(ModelBuilder& m, const Footing& f) {
     const float radius = f.size.x / 2;
     SnowCap(m, f, kFir);
     FootingLayer(m, f, -0.9f, f.depth - 0.7f, 0.1f, {0xC8785E, Pattern::Bricks, 0xF0D0C0, 0.8f}, 0.2f);
-    FootingLayer(m, f, 0.02f, 0.1f, 0.55f, f.color, 0.03f);
+    FootingLayer(m, f, 0.02f, 0.1f, 0.55f, {f.color, Pattern::Dots, Mix(f.color, kWhite, 0.22f), 1.3f}, 0.03f);
     IceCollar(m, f);
     const int bulbs = 4 * RoundToInt(radius * 1.5f);
     for (int i = 0; i < bulbs; ++i) m.Sphere(OnCircle(i * 360.0f / bulbs, radius - 0.3f) + kUp * 0.03f, 0.14f, Bulb(i));
@@ -75,7 +75,8 @@ void Snowbound(ModelBuilder& m, const Footing& f) {
             Parcel(m, f);
             return Pile(m, f, 0, 0.3f, {kFir, Pattern::Cane, kWhite, 0.7f});
         case Role::Beam:
-            FootingLayer(m, f, 0, f.depth, 0, {kTimber, Pattern::Icing, kWhite, 2.2f}, 0.2f);
+            FootingLayer(m, f, -0.02f, f.depth, 0, kBoards, 0.1f);
+            for (const float x : kSides) m.Capsule({x * f.size.x / 2, -0.08f, 0}, 0.17f, f.size.y, kWhite, {90, 0, 0});
             for (const float end : kSides) Pile(m, f, end * (f.size.y / 2 - 0.7f), 0.24f, kTimber);
             return;
         case Role::Loose:

@@ -190,6 +190,7 @@ void AntRing::Build(StageBuilder& stage) const {
     };
     stage.WaitFor({afterAnAnt(180)});
     stage.WalkTo(pie.top);
+    // The far crossing is a whole number of ants from this bearing, which the first one reaches sooner.
     stage.WaitFor({afterAnAnt(360.0f / ants * static_cast<float>(ants / 2 + 1))});
     stage.WalkTo(pie.Along(2 * kRadius - 0.6f));
 }
