@@ -1,11 +1,20 @@
 // The stage kinds, and the forms of them, that the first map does not have; and the pilot's own ways of failing.
+#include "content/courses/maps/kpop/kpop_stages.h"
+#include "content/courses/maps/math/math_stages.h"
 #include "content/courses/maps/obby/obby_theme.h"
+#include "content/courses/maps/teamwork/crew_stages.h"
 #include "content/courses/stages/stages.h"
 #include "content/scenes/map_scene.h"
+#include "course/forces/push_zone.h"
 #include "course/turrets/bullet.h"
 #include "data/scene_type.h"
+#include "engine/graphics/paint/world_text.h"
+#include "flow/rooms/red_green.h"
+#include "flow/triggers/bot_event_trigger.h"
+#include "player/player_controller.h"
 #include "playtest/pilot.h"
 #include "support/game_test.h"
+#include "ui/shops/keyboard_shop.h"
 
 namespace {
 
@@ -54,6 +63,49 @@ TEST_F(StageKinds, TheCannonSilencesTheGuardForAMoment) {
     EXPECT_FALSE(game->HasButton("Stage/Fire"));
     game->Wait(1.5);
     EXPECT_GT(shots(), fired + 3);
+}
+
+bool IsPlayerDead() { return ::Test::PlayerController::Instance().IsDie(); }
+
+TEST_F(StageKinds, OnlyTheRightAnswersHold) {
+    Enter([](Course& course) {
+        using enum Sum::Sign;
+        course.Stage(Sum{2, Plus, 3}, Sum{3, Minus, 3}, Sum{8, Times, 7}, Sum{24, Over, 4}, TimesTable{7, 3});
+    });
+    std::vector<std::string> sound;
+    std::vector<Vec3> weak;
+    for (const GlassBreak* tile : Scenes::FindAll<GlassBreak>()) {
+        const auto* number = tile->Object().GetInChildren<WorldText>();
+        if (!tile->settings.posSpawn) continue;
+        tile->settings.canBreak ? weak.push_back(tile->Object().Position()) : sound.push_back(number->Text());
+    }
+    EXPECT_THAT(sound, testing::UnorderedElementsAre("5", "0", "56", "6", "7", "14", "21"));
+    ASSERT_EQ(weak.size(), 11);
+    game->Place(weak.front() + kUp * 0.1f);
+    EXPECT_TRUE(game->WaitUntil(IsPlayerDead, 2));
+}
+
+TEST_F(StageKinds, ASpeakerBlowsWhoeverLingersOffTheCatwalk) {
+    Enter([](Course& course) { course.Stage(SpeakerBlasts{.count = 1}); });
+    game->Place({0, 0.1f, Scenes::FindFirst<WindForce>(Inactive::Include)->Object().Position().z});
+    EXPECT_TRUE(game->WaitUntil(IsPlayerDead, 6));
+}
+
+TEST_F(StageKinds, TheKeyboardStandOpensItsShop) {
+    Enter([](Course& course) { course.Stage(Gaps{.count = 1}, KeyboardStand{}); });
+    const Vec3 pad = Scenes::FindFirst<CourseRoute>()->stages[1].points.front().position;
+    game->Place(pad + Vec3(2.8f, 0.1f, 0));
+    EXPECT_TRUE(game->WaitUntil([] { return Scenes::FindFirst<ShopKeyboardGUI>() != nullptr; }, 1));
+    game->TapWhenShown("Shop/Close");
+}
+
+TEST_F(StageKinds, AWorkmateThrowsItsSwitchOnlyOnceThePlayerHasThrownTheirs) {
+    Enter([](Course& course) { course.Stage(BridgeSwap{}); });
+    const SceneObject& theirs = Scenes::FindFirst<BotEventTrigger>()->Object();
+    const auto isThrown = [&] { return theirs.Require<RedGreenSwitch>().settings.green->IsActive(); };
+    EXPECT_FALSE(game->WaitUntil(isThrown, 8));
+    EXPECT_EQ(Pilot(*game).Play().deaths, 0);
+    EXPECT_TRUE(isThrown());
 }
 
 TEST_F(StageKinds, ThePilotGivesUpAfterFiveDeaths) {

@@ -7,7 +7,7 @@
 std::span<const MapDefinition> AllMaps() {
     static const MapDefinition kMaps[] = {
         Maps::Obby(),          Maps::Honey(), Maps::Squid(), Maps::ChocoCandy(), Maps::Christmas(), Maps::Watermelon(),
-        Maps::JumpEvolution(), Maps::Guess(), Maps::Worm(),  Maps::Math(),       Maps::Kpop(),
+        Maps::JumpEvolution(), Maps::Guess(), Maps::Worm(),  Maps::Math(),       Maps::Kpop(),      Maps::Teamwork(),
     };
     return kMaps;
 }

@@ -15,5 +15,6 @@ MapDefinition Guess();
 MapDefinition Worm();
 MapDefinition Math();
 MapDefinition Kpop();
+MapDefinition Teamwork();
 
 }  // namespace Maps

@@ -17,7 +17,6 @@ namespace {
 
 using Role = Footing::Role;
 
-constexpr Vec2 kDoorDeck{7, 9};
 constexpr Vec3 kLeaf{1.5f, 2.5f, 0.24f};
 constexpr float kOpeningSeconds = 0.8f;
 constexpr Color kDoorColor = Models::kGold;
@@ -64,12 +63,7 @@ BoxEventTrigger& AddFloorSwitch(StageBuilder& stage, Vec3 at, Color color) {
     return trigger;
 }
 
-void Doorway::Build(StageBuilder& stage) const {
-    const Platform deck = stage.Hop({.gap = 1.4f, .size = kDoorDeck, .role = Role::Deck});
-    const Vec3 plate = deck.Along(2.4f) + kRight * (stage.Index() % 2 ? 2.2f : -2.2f);
-    BoxEventTrigger& pressed = AddFloorSwitch(stage, plate, kDoorColor);
-    pressed.settings.isOnce = true;
-
+void PassDoor(StageBuilder& stage, const Platform& deck, Doorway::Kind kind, Signal<>& opener) {
     SceneObject& doorway = stage.Root().AddChild("Doorway", deck.Along(5.4f));
     AddWall(doorway, stage.Look().palette[(deck.footing.index + 2) % stage.Look().palette.size()], stage.Look().trim);
     auto& sound = doorway.Add<AudioSource>({.clip = Sounds::Clip(Sounds::kDoor)});
@@ -77,33 +71,41 @@ void Doorway::Build(StageBuilder& stage) const {
     SceneObject& left = AddLeaf(leaves, -1);
     SceneObject& right = AddLeaf(leaves, 1);
     switch (kind) {
-        case Kind::Sliding: {
+        case Doorway::Kind::Sliding: {
             const Vec3 aside = kRight * (kLeaf.x - 0.1f);
             auto& doors =
                 doorway.Add<TrggerOpenDoor>({.door1 = left, .door2 = right, .door1Pos = -aside, .door2Pos = aside});
             doors.onOpenDoor.Connect(sound, &AudioSource::Play);
-            pressed.event.Connect(doors, &TrggerOpenDoor::OpenDoor);
+            opener.Connect(doors, &TrggerOpenDoor::OpenDoor);
             break;
         }
-        case Kind::Hinged:
+        case Doorway::Kind::Hinged:
             for (SceneObject* leaf : {&left, &right}) {
                 const Vec3 open = kUp * (leaf == &left ? -90.0f : 90.0f);
-                pressed.event.Connect(leaf->SetLocalEuler(open).Add<Door>({.addRotation = open}), &Door::Open);
+                opener.Connect(leaf->SetLocalEuler(open).Add<Door>({.addRotation = open}), &Door::Open);
             }
-            pressed.event.Connect(sound, &AudioSource::Play);
+            opener.Connect(sound, &AudioSource::Play);
             break;
-        case Kind::Vanishing:
-            pressed.event.Connect(doorway.Add<DoorTrigger>({.door = leaves, .audioOpenDoor = sound.settings.clip}),
-                                  &DoorTrigger::OpenDoor);
+        case Doorway::Kind::Vanishing:
+            opener.Connect(doorway.Add<DoorTrigger>({.door = leaves, .audioOpenDoor = sound.settings.clip}),
+                           &DoorTrigger::OpenDoor);
             break;
     }
 
-    stage.WalkTo(plate);
     stage.WalkTo(deck.Along(4));
     stage.WaitFor({Cue::Pause(kOpeningSeconds)});
     // The doorway counts as moving, so that bots leap it rather than walk through a door that is shut.
     stage.Go(Travel::Walk, deck.Along(5.4f), {.object = &doorway, .moves = true});
     stage.Go(Travel::Walk, deck.Along(7.6f), deck);
+}
+
+void Doorway::Build(StageBuilder& stage) const {
+    const Platform deck = stage.Hop({.gap = 1.4f, .size = kDoorDeck, .role = Role::Deck});
+    const Vec3 plate = deck.Along(2.4f) + kRight * (stage.Index() % 2 ? 2.2f : -2.2f);
+    BoxEventTrigger& pressed = AddFloorSwitch(stage, plate, kDoorColor);
+    pressed.settings.isOnce = true;
+    stage.WalkTo(plate);
+    PassDoor(stage, deck, kind, pressed.event);
 }
 
 void TimedBridge::Build(StageBuilder& stage) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/courses/kit/stage_builder.h"
+#include "engine/core/signal.h"
 
 class BoxEventTrigger;
 
@@ -23,6 +24,9 @@ struct TimedBridge {
     void Build(StageBuilder& stage) const;
 };
 
+inline constexpr Vec2 kDoorDeck{7, 9};
+/// Walls off the far half of a deck of that size, and leads the route through a door that `opener` opens.
+void PassDoor(StageBuilder& stage, const Platform& deck, Doorway::Kind kind, Signal<>& opener);
 /// A plate on the floor at `at`, which is down while the player stands on it.
 BoxEventTrigger& AddFloorSwitch(StageBuilder& stage, Vec3 at, Color color);
 

@@ -41,7 +41,8 @@ SceneObject& AddCap(SceneObject& socket, const char* name, Color color, float he
     return cap;
 }
 
-/// Leaves a ghost where the platform is to appear, and hides the platform itself.
+}  // namespace
+
 Platform AddAbsent(StageBuilder& stage, const Slot& slot) {
     Platform platform = stage.Add(slot);
     // Bots leap what counts as moving, instead of walking on air.
@@ -55,7 +56,11 @@ Platform AddAbsent(StageBuilder& stage, const Slot& slot) {
     return platform;
 }
 
-}  // namespace
+RedGreenSwitch& AddRedGreenSwitch(StageBuilder& stage, Vec3 at) {
+    SceneObject& socket = AddSocket(stage, "Switch", at);
+    return socket.Add<RedGreenSwitch>({.red = AddCap(socket, "Red", kRedCap, kUpHeight),
+                                       .green = AddCap(socket, "Green", kGreenCap, kDownHeight).SetActive(false)});
+}
 
 void ButtonBridge::Build(StageBuilder& stage) const {
     const Platform head = stage.Hop({.gap = 1.4f, .size = {4.4f, 4.6f}, .role = Role::Deck});
@@ -87,10 +92,8 @@ void SwitchSteps::Build(StageBuilder& stage) const {
             stage, {.gap = 1.2f, .rise = rise, .side = Swing(i, 1), .size = Vec2(2.6f), .role = Role::Loose}));
 
         const Vec3 at = deck.Along(2.2f + kSwitchPitch * i) + kRight * (i % 2 ? 2.2f : -2.2f);
-        SceneObject& socket = AddSocket(stage, "Switch", at);
-        auto& lever =
-            socket.Add<RedGreenSwitch>({.red = AddCap(socket, "Red", kRedCap, kUpHeight),
-                                        .green = AddCap(socket, "Green", kGreenCap, kDownHeight).SetActive(false)});
+        RedGreenSwitch& lever = AddRedGreenSwitch(stage, at);
+        SceneObject& socket = lever.Object();
         lever.onSwitch.Connect(*step.object, [stone = step.object] { stone->SetActive(true); });
         socket.Add<BoxEventTrigger>({.isOnce = true}).event.Connect(lever, &RedGreenSwitch::Switch);
         if (botsHelp) {

@@ -2,6 +2,8 @@
 
 #include "content/courses/kit/stage_builder.h"
 
+class RedGreenSwitch;
+
 // Stage kinds whose way on appears at the press of a button.
 namespace Stages {
 
@@ -21,5 +23,10 @@ struct SwitchSteps {
 
     void Build(StageBuilder& stage) const;
 };
+
+/// Leaves a ghost where the platform is to appear, and hides the platform itself.
+Platform AddAbsent(StageBuilder& stage, const Slot& slot);
+/// A red switch in the floor, on an object with a trigger collider. Nothing works it yet.
+RedGreenSwitch& AddRedGreenSwitch(StageBuilder& stage, Vec3 at);
 
 }  // namespace Stages
