@@ -53,6 +53,10 @@ constexpr Test::ProbeTuning kProbes{
 constexpr Test::CameraTuning kCamera{.topClamp = 60, .bottomClamp = -55, .cameraSmoothTime = 1000};
 constexpr float kCameraPitch = 17;
 constexpr float kCameraDistance = 8;
+/// Looking over the player's head shows the platforms straight ahead.
+constexpr float kCameraLift = 1.4f;
+/// The camera rises only part of a jump, which keeps the shadow and the landing place in view.
+constexpr float kCameraLagSeconds = 0.26f;
 constexpr float kHealth = 100;
 
 /// Runs the jetpack's roar for as long as the player flies.
@@ -125,8 +129,12 @@ void AddCameras(Scene& scene, PlayerController& player) {
     main.Add<Camera>({.layers = ~MaskOf(Layers::kPreview)});
 
     SceneObject& follow = scene.Add("FollowCamera");
-    auto& lens = follow.Add<FollowCamera>(
-        {.target = target, .offset = {0, 1.55f, 0}, .distance = kCameraDistance, .obstacles = kFooting});
+    auto& lens = follow.Add<FollowCamera>({.target = target,
+                                           .offset = kUp * kCameraLift,
+                                           .distance = kCameraDistance,
+                                           .obstacles = kFooting,
+                                           .verticalLagTime = kCameraLagSeconds,
+                                           .steepestPitch = kCamera.topClamp});
     scene.Add("CameraSettings").Add<CameraSettings>({.virtualCamera = lens});
 
     player.settings.mainCamera = main;

@@ -9,9 +9,15 @@
 namespace {
 
 constexpr float kTeleportMetres = 5;
-constexpr float kMaxLagRising = 1.2f;
+constexpr float kMaxLagRising = 1.6f;
 /// Less, since a falling player needs to see what is below.
-constexpr float kMaxLagFalling = 0.5f;
+constexpr float kMaxLagFalling = 0.2f;
+/// The rise begins ahead of a fall, to keep a player in sight who drops past a platform's edge.
+constexpr float kFallForesightSeconds = 0.3f;
+/// About how far above the ground a target comes to rest.
+constexpr float kLandedClearance = 0.9f;
+constexpr float kRiseDegreesPerSecond = 130;
+constexpr int kRiseHalvings = 7;
 
 }  // namespace
 
@@ -35,38 +41,83 @@ void FollowCamera::OnDisable() { std::erase(RunState<FollowCameraSystem>().enabl
 void FollowCamera::Follow() {
     if (settings.target) {
         const Vec3 target = settings.target->DrawPosition();
-        const Vec3 anchor = target + settings.offset;
-        const Quat rotation = settings.target->Rotation() * Euler(settings.tilt, 0, 0);
+        Vec3 anchor = target + settings.offset;
         const bool snap = !_settled || glm::distance(anchor, _lastAnchor) > kTeleportMetres;
-        const float delta = Time::UnscaledDelta();
+        const Vec3 drop = snap ? Vec3(0) : ComingDrop(target, _lastAnchor.y - anchor.y);
         _settled = true;
         _lastAnchor = anchor;
 
-        if (snap || settings.verticalLagTime <= 0) {
-            _height = anchor.y;
-            _heightSpeed = 0;
-        } else {
-            _height = SmoothDamp(_height, anchor.y, _heightSpeed, settings.verticalLagTime, delta);
-            _height = std::clamp(_height, anchor.y - kMaxLagRising, anchor.y + kMaxLagFalling);
-        }
+        FollowHeight(anchor.y, snap);
+        anchor.y = _height;
+        RiseOverObstacles(target + drop, anchor + drop, snap);
+        const Quat rotation = RotationAt(_rise);
+        const Vec3 lens = anchor - rotation * kForward * settings.distance;
 
         // Pulling in along the line of sight to the target keeps the target at its place in the picture.
-        const Vec3 reach = Vec3(anchor.x, _height, anchor.z) - rotation * kForward * settings.distance - target;
-        const float length = glm::length(reach);
-        const float room = length > 0 ? FreeDistance(target, reach / length, length) / length : 1;
+        const float room = FreeShare(target, lens);
         if (snap || room <= _share) {
             _share = room;
             _shareSpeed = 0;
         } else {
-            _share = std::min(room, SmoothDamp(_share, room, _shareSpeed, settings.easeOutTime, delta));
+            _share = SmoothDamp(_share, room, _shareSpeed, settings.easeOutTime, Time::UnscaledDelta());
         }
-        Object().SetPosition(target + reach * _share).SetRotation(rotation);
+        Object().SetPosition(Lerp(target, lens, _share)).SetRotation(rotation);
     }
 
     if (Camera* camera = Camera::Main()) {
         camera->Object().SetPosition(Object().Position()).SetRotation(Object().Rotation());
         camera->settings.fieldOfView = settings.fieldOfView;
     }
+}
+
+void FollowCamera::FollowHeight(float height, bool snap) {
+    if (snap || settings.verticalLagTime <= 0) {
+        _height = height;
+        _heightSpeed = 0;
+        return;
+    }
+    _height = SmoothDamp(_height, height, _heightSpeed, settings.verticalLagTime, Time::UnscaledDelta());
+    _height = std::clamp(_height, height - kMaxLagRising, height + kMaxLagFalling);
+}
+
+Vec3 FollowCamera::ComingDrop(Vec3 target, float lastDrop) const {
+    if (lastDrop <= 0 || Time::UnscaledDelta() <= 0) return {};
+    const float drop = lastDrop / Time::UnscaledDelta() * kFallForesightSeconds;
+    return -kUp * std::max(0.0f, FreeDistance(target, -kUp, drop + kLandedClearance) - kLandedClearance);
+}
+
+void FollowCamera::RiseOverObstacles(Vec3 target, Vec3 anchor, bool snap) {
+    const auto isClear = [&](float rise) {
+        return FreeShare(target, anchor - RotationAt(rise) * kForward * settings.distance) >= 1;
+    };
+    // A view from below is the player's own choice, and the floor behind it nothing to rise over.
+    const float pitch = DeltaAngle(0, EulerAngles(RotationAt(0)).x);
+    const float highest = settings.steepestPitch - pitch;
+    float wanted = 0;
+    if (pitch > 0 && highest > 0 && !isClear(0) && isClear(highest)) {
+        float blocked = 0;
+        wanted = highest;
+        for (int halving = 0; halving < kRiseHalvings; ++halving) {
+            const float middle = (blocked + wanted) / 2;
+            (isClear(middle) ? wanted : blocked) = middle;
+        }
+    }
+
+    if (snap || wanted > _rise) {
+        _rise = snap ? wanted : MoveTowards(_rise, wanted, kRiseDegreesPerSecond * Time::UnscaledDelta());
+        _riseSpeed = 0;
+    } else {
+        _rise = SmoothDamp(_rise, wanted, _riseSpeed, settings.easeOutTime, Time::UnscaledDelta());
+    }
+}
+
+Quat FollowCamera::RotationAt(float rise) const {
+    return settings.target->Rotation() * Euler(settings.tilt + rise, 0, 0);
+}
+
+float FollowCamera::FreeShare(Vec3 target, Vec3 lens) const {
+    const float length = glm::distance(target, lens);
+    return length > 0 ? FreeDistance(target, (lens - target) / length, length) / length : 1;
 }
 
 float FollowCamera::FreeDistance(Vec3 from, Vec3 direction, float wanted) const {

@@ -2,8 +2,9 @@
 
 #include "engine/scene/component.h"
 
-/// Holds the main camera behind a target, looking the way the target does, and pulls it in when something solid is in
-/// between. Of those that are enabled, the latest one drives. It moves its own object along with the camera.
+/// Holds the main camera behind a target, looking the way the target does. When something solid is in between, it rises
+/// over it if it may, and otherwise pulls in. Of those that are enabled, the latest one drives. It moves its own object
+/// along with the camera.
 class FollowCamera final : public Component {
 public:
     struct Settings {
@@ -16,6 +17,7 @@ public:
         float radius = 0.3f;           ///< Kept clear around the lens.
         float easeOutTime = 0.3f;      ///< To return once the way is free. Pulling in is instant.
         float verticalLagTime = 0.1f;  ///< Softens jumps and landings; 0 follows rigidly.
+        float steepestPitch = 0;       ///< How far down it may come to look, to see over something; 0 never rises.
     } settings;
 
     float FieldOfView() const { return settings.fieldOfView; }
@@ -29,12 +31,21 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Follow();
+    void FollowHeight(float height, bool snap);
+    /// Where a target that sank by `lastDrop` in this frame will shortly be, from where it is.
+    Vec3 ComingDrop(Vec3 target, float lastDrop) const;
+    void RiseOverObstacles(Vec3 target, Vec3 anchor, bool snap);
+    Quat RotationAt(float rise) const;
+    /// How much of the way from the target to the lens is free, in 0..1.
+    float FreeShare(Vec3 target, Vec3 lens) const;
     float FreeDistance(Vec3 from, Vec3 direction, float wanted) const;
 
     bool _settled = false;
     Vec3 _lastAnchor{0};
     float _height = 0;
     float _heightSpeed = 0;
+    float _rise = 0;  ///< Degrees of pitch.
+    float _riseSpeed = 0;
     float _share = 1;  ///< Of the way from the target to where the lens would be with nothing in between.
     float _shareSpeed = 0;
 };

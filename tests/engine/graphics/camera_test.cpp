@@ -64,6 +64,18 @@ TEST_F(CameraTest, FollowsOnlyWhileActiveAndSnapsAfterATeleport) {
     EXPECT_THAT(Eye(), IsAt(Vec3(-8, 50, 0)));
 }
 
+TEST_F(CameraTest, RisesOverALedgeThatTheTargetDropsPastInsteadOfPullingIn) {
+    SceneObject& target = AddObject("Target", {0, 2, 0}).SetLocalEuler({17, 0, 0});
+    Follow(target).settings.steepestPitch = 60;
+    AddObject("Ledge", {0, -5, -7}).Add<Collider>(Shape::Box({9, 10, 8}));
+    for (int frame = 0; frame < 30; ++frame) {
+        target.SetPosition(target.Position() - kUp * 0.15f);
+        RunFrames();
+        ASSERT_GT(glm::distance(Eye(), target.Position()), 7.5f) << frame;
+    }
+    EXPECT_GT(EulerAngles(camera.Object().Rotation()).x, 35);
+}
+
 TEST_F(CameraTest, PullsInAtOnceAndEasesBackOut) {
     Follow(AddObject("Target"));
     AddObject("Trigger", {0, 0, -2}).Add<Collider>(Shape::Box({9, 9, 1}), Solidity::Trigger);
