@@ -9,8 +9,6 @@ namespace {
 
 constexpr float kFadedOpacity = 0.22f;
 constexpr float kFadePerSecond = 6;
-/// Metres from the line of sight within which a bot's head covers the player.
-constexpr float kCoverRadius = 1.5f;
 constexpr Vec3 kHead{0, 1.3f, 0};
 
 void SetOpacityBelow(const SceneObject& object, float opacity) {
@@ -26,9 +24,9 @@ bool FadeInFrontOfPlayer::IsInTheWay() const {
     if (!camera || !session) return false;
     const Vec3 player = session->Player()->Object().Position() + kHead;
     const Vec3 toLens = Normalized(camera->Object().Position() - player);
-    const Vec3 toBot = Object().Position() + kHead - player;
+    const Vec3 toBot = Object().Position() + settings.middle - player;
     const float nearer = glm::dot(toBot, toLens);
-    return nearer > -0.3f && glm::length(toBot - toLens * nearer) < kCoverRadius;
+    return nearer > -0.3f && glm::length(toBot - toLens * nearer) < settings.coverRadius;
 }
 
 void FadeInFrontOfPlayer::OnAfterFrame() {

@@ -2,11 +2,13 @@
 
 #include "engine/scene/component.h"
 
-/// Makes a bot see-through, and hides its name, while it stands between the camera and the player.
+/// Makes a bot or a machine see-through, and hides its name, while it is between the camera and the player.
 class FadeInFrontOfPlayer final : public Component {
 public:
     struct Settings {
         Ref<SceneObject> nameTag;
+        Vec3 middle{0, 1.3f, 0};   ///< Of what may cover the player: a bot's head.
+        float coverRadius = 1.5f;  ///< It does so within this many metres of the line of sight.
     } settings;
 
 private:

@@ -1,6 +1,7 @@
 #include "accessory/as_pref.h"
 #include "accessory/catalogue/accessory_manager.h"
 #include "content/courses/zones/zones.h"
+#include "course/platforms/glass_break.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
 #include "engine/core/files.h"
@@ -68,6 +69,10 @@ TEST_F(RemoteZoneTest, TheSpawnerPlacesPassingZonesAheadOnSafeGroundAwayFromChec
     SceneObject& lava = AddSolid({0, 0, 40}, {40, 1, 16}, TagConst::kTrap);
     EXPECT_FALSE(zoneAppears(11));
     lava.Destroy();
+    SceneObject& pane = AddSolid({0, 0, 40}, {40, 1, 16});
+    pane.Add<GlassBreak>();
+    EXPECT_FALSE(zoneAppears(11));
+    pane.Destroy();
     ASSERT_TRUE(zoneAppears(spawner.retryDelay));
 
     const Ref<JetpackTrigger> zone = The<JetpackTrigger>();

@@ -1,5 +1,6 @@
 #include "flow/zones/jetpack_trigger_spawner.h"
 
+#include "course/platforms/glass_break.h"
 #include "data/saves/pref.h"
 #include "engine/physics/physics.h"
 #include "flow/session/check_point.h"
@@ -15,8 +16,9 @@ Vec3 FlatForward(const SceneObject& object) {
     return LengthSquared(flat) > 0.0001f ? Normalized(flat) : kForward;
 }
 
+/// Every pane and quiz tile counts, sound or not: a zone would lure the player onto one, or give the other away.
 bool IsDeadly(const SceneObject& ground) {
-    return ground.HasTag(TagConst::kTrap) || ground.HasTag(TagConst::kTrapTele);
+    return ground.HasTag(TagConst::kTrap) || ground.HasTag(TagConst::kTrapTele) || ground.Get<GlassBreak>();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/courses/stages/presses.h"
 
+#include "bots/fade_in_front_of_player.h"
 #include "content/courses/stages/hazards.h"
 #include "content/sounds/sounds.h"
 #include "course/decor/move_tween.h"
@@ -42,6 +43,7 @@ void Presses::Build(StageBuilder& stage) const {
         const Vec3 at = ObstaclePlace(deck, i, kSpacing);
         stage.AddModel("Anvil", at, anvil);
         SceneObject& press = stage.AddModel("Press", at, look);
+        press.Add<FadeInFrontOfPlayer>({.middle = kUp * kHead.y, .coverRadius = 2});
         MakeDeadly(press, Shape::Box(kHead - Vec3(0, 0.1f, 0.3f), kUp * kHead.y / 2.0f));
         press
             .Add<MoveTween>(

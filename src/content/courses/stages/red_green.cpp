@@ -51,7 +51,7 @@ Platform AddAbsent(StageBuilder& stage, const Slot& slot) {
     stage.AddModel(
         "Ghost", platform.top, MakeModel([&](ModelBuilder& m) {
             const auto flat = m.NoShadow();
-            m.Box(kUp * -0.25f, {slot.size.x - 0.2f, 0.1f, slot.size.y - 0.2f}, Material::Glass(kWhite, 0.28f), 0.04f);
+            m.Box(kUp * -0.12f, {slot.size.x - 0.2f, 0.1f, slot.size.y - 0.2f}, Material::Glass(kWhite, 0.34f), 0.04f);
         }));
     return platform;
 }

@@ -56,8 +56,8 @@ void BuildKpop(Course& course) {
     course.Turn(-15).Stage(Launcher{.pad = subwoofer}, GiantKeys{.rows = 3, .rise = 0.6f, .letters = "POPHITTOP"},
                            Coins{6}, Diamond{});
     course.Turn(15).Stage(Pendulums{.count = 3, .weight = mirrorBall}, Coins{4}, PetZone{.id = 3});
-    course.Turn(22).Stage(PianoStairs{.keys = "ooo-oo-oo-oo", .rise = -0.18f}, Coins{5});
-    course.Stage(SpeakerBlasts{.count = 3}, Beams{.count = 2, .length = 5, .rise = 0.5f}, Coins{6}, Diamond{});
+    course.Turn(22).Stage(PianoStairs{.keys = "ooo-oo-oo-oo", .rise = 0.18f}, Coins{5});
+    course.Stage(SpeakerBlasts{.count = 3}, Beams{.count = 2, .length = 5, .rise = -0.5f}, Coins{6}, Diamond{});
     course.Turn(-20).Stage(Spinner{.speed = 70}, KeySteps{.count = 4, .gap = 1.9f, .letters = "BEAT"}, Coins{5},
                            KeyboardStand{});
     course.Stage(Equaliser{.pairs = 2, .seconds = 1.2f}, Coins{5}, JetpackZone{});
@@ -69,7 +69,7 @@ void BuildKpop(Course& course) {
     course.Turn(20).Stage(PianoStairs{.keys = "oo-o-o-oo"}, SpeakerBlasts{.count = 3, .rest = 1}, Coins{6});
     course.Turn(15).Stage(Shuttles{.count = 2, .speed = 2.8f}, Cannons{.count = 3, .arms = megaphones}, Coins{5},
                           Diamond{});
-    course.Stage(Slide{.drop = 3}, Launcher{.pad = subwoofer}, GiantKeys{.rows = 4, .letters = "WINYOU"}, Coins{10});
+    course.Stage(Slide{.drop = 5}, Launcher{.pad = subwoofer}, GiantKeys{.rows = 4, .letters = "WINYOU"}, Coins{10});
 }
 
 }  // namespace

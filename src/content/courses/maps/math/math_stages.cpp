@@ -24,12 +24,16 @@ constexpr float kRowGap = 1.3f;
 constexpr float kLandingLength = 2.6f;
 constexpr Vec2 kBoard{5.6f, 2.6f};
 constexpr Color kRightAnswer = 0x8CFF7A;
-/// Wrong answers are the right one and one of these; the first that fit are taken from a random start.
+/// How far off the wrong answers are.
 constexpr int kSlips[] = {1, -2, 3, -1, 2, -3};
 
-/// Too wide a landing to pass by, and too far from the next to skip the row between them.
+/// As wide as a row of that many tiles.
 Platform HopOntoLanding(StageBuilder& stage, int tiles) {
-    return stage.Hop({.gap = kRowGap, .size = {tiles * kTilePitch - 0.6f, kLandingLength}, .role = Role::Deck});
+    const Platform landing =
+        stage.Hop({.gap = kRowGap, .size = {tiles * kTilePitch - 0.6f, kLandingLength}, .role = Role::Deck});
+    // Gives back the jump that a wrong tile took from a player who only brushed it.
+    landing.object->Add<GlassBreak>();
+    return landing;
 }
 
 /// Beside a row of that many tiles, where it never comes between the player and the camera.
@@ -55,7 +59,7 @@ void AddNumberTile(StageBuilder& stage, const Platform& tile, int number, bool h
     SceneObject& object = *tile.object;
     auto& look = object.Add<ModelRenderer>(MakeModel([&](ModelBuilder& m) {
         m.Box(kUp * -0.25f, {kTile.x, 0.5f, kTile.y}, tile.footing.color, 0.2f);
-        m.Box({}, {kTile.x - 0.5f, 0.06f, kTile.y - 0.5f}, {kPaper, Pattern::Grid, kRuling, 2.1f}, 0.02f);
+        m.Box({}, {kTile.x - 0.5f, 0.06f, kTile.y - 0.5f}, Mix(tile.footing.color, kWhite, 0.3f), 0.02f);
     }));
     object.Add<GlassBreak>({.canBreak = !holds, .posSpawn = object, .typeBreak = TypeBreak::Wood});
     SceneObject& label = object.AddChild("Number", kUp * labelHeight);
@@ -112,7 +116,7 @@ int Sum::Answer() const {
 void Sum::Build(StageBuilder& stage) const {
     constexpr const char* kSigns[] = {"+", "−", "×", "÷"};
     // Above the player's head, which would otherwise hide the middle one.
-    constexpr float kLabelHeight = 1.9f;
+    constexpr float kLabelHeight = 1.7f;
     std::vector<int> numbers{Answer()};
     const std::size_t firstSlip = stage.Chance().Range(0, static_cast<int>(std::size(kSlips)));
     for (std::size_t i = 0; i < std::size(kSlips) && std::ssize(numbers) < choices; ++i) {
