@@ -16,7 +16,7 @@ private:
     void OnEnable() override;
 };
 
-/// One coin reward among several, of which one is chosen.
+/// One reward among several, which may be picked out.
 class UIRewardBonus final : public Component {
 public:
     struct Settings {

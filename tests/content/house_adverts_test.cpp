@@ -8,7 +8,8 @@ using HouseAdvertsTest = GameTest;
 
 TEST_F(HouseAdvertsTest, AFullScreenAdvertFreezesTheGameUntilItsTimeIsUpAndItIsClosed) {
     Launch();
-    ASSERT_TRUE(game->WaitUntil([&] { return game->SceneName() == "Home"; }));
+    ASSERT_TRUE(game->WaitUntil([] { return AdsUtil::Instance().CanShowInter(); }, 100));
+    EXPECT_GT(game->SecondsRun(), 60) << "a new player's first minute is free of interstitials";
     for (const auto& [format, seconds] : {std::pair("rewarded", 3.0), std::pair("interstitial", 1.0)}) {
         int successes = 0;
         const AdCallback count = [&](const AdResult& result) { successes += result.IsSuccess(); };

@@ -74,7 +74,7 @@ TEST_P(OrdinaryMapJourney, GoesOnAfterARespawnAndAfterAClimbFromTheFloorAtEveryC
         ASSERT_EQ(Pref::CheckPoint(), checkpoint);
     }
     Fly();
-    EXPECT_TRUE(game->HasButton("End/Continue"));
+    EXPECT_TRUE(game->HasButton("End/Close"));
 }
 
 TEST_P(OrdinaryMapJourney, AsksForNoJumpBeyondFourFifthsOfThePlayersReach) {

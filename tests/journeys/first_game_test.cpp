@@ -52,7 +52,7 @@ TEST_F(FirstGameTest, FromLaunchThroughDeathsBoostersAndSettingsToAFinishedMap) 
     for (const char* button : {"Hud/Settings", "Settings/Music", "Settings/Close"}) Tap(button);
 
     Pilot::For(*game)->Play();
-    Tap("End/Continue");
+    Tap("End/Close");
     EXPECT_EQ(game->SceneName(), "Home");
     EXPECT_TRUE(game->ShowsText("100.00 %"));
 

@@ -1,5 +1,4 @@
 // How the driver gets about.
-#include <algorithm>
 
 #include "flow/session/game_manager.h"
 #include "player/player_controller.h"
@@ -21,12 +20,8 @@ void GameDriver::ReachHome() {
             return;
         } else if (HasButton("Hud/Home")) {
             Tap("Hud/Home");
-        } else if (!CloseSomething()) {
-            // The end screen has no Close, only the way home.
-            const std::vector<Pressable> buttons = Buttons();
-            const auto home =
-                std::ranges::find_if(buttons, [](const Pressable& b) { return b.name == "End/Continue"; });
-            if (home != buttons.end()) Tap(home->name);
+        } else {
+            CloseSomething();
         }
     }
     throw DriverError(fmt::format("found no way home from {}", SceneName()));

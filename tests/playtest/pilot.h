@@ -35,7 +35,7 @@ public:
 protected:
     /// From wherever the player is, usually that checkpoint's pad, to the next pad or the end screen.
     virtual void PlayStage(int stage);
-    virtual bool IsFinished() const { return _game.HasButton("End/Continue"); }
+    virtual bool IsFinished() const { return _game.HasButton("End/Close"); }
 
     /// The first point is walked to.
     void Follow(std::span<const RoutePoint> points);

@@ -143,7 +143,7 @@ std::optional<std::string> RandomPlayer::Hindrance() const {
     if (Engine::Current().IsFrozen()) return "the game is frozen";
     const std::vector<Pressable> buttons = _game.Buttons();
     const auto has = [&](std::string_view name) { return std::ranges::count(buttons, name, &Pressable::name) > 0; };
-    if (has("End/Continue")) return std::nullopt;
+    if (has("End/Close")) return std::nullopt;
     if (Time::Scale() != 1) return "the clock has stopped";
 
     const GameManager* session = GameManager::Instance();

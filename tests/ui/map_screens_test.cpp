@@ -72,6 +72,13 @@ TEST_F(MapScreensTest, TheWayBackIsSpacedOutAndClosesByItself) {
     EXPECT_FALSE(Hub().settings.cpBackGUI->IsActive());
 }
 
+TEST_F(MapScreensTest, TheWayBacksCountdownCanBeSkipped) {
+    Hub().ShowCpBackGUI();
+    Tap("CpBack/Skip");
+    EXPECT_FALSE(Hub().settings.cpBackGUI->IsActive());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(MapScreensTest, JetpackOffersAreSpacedOutAndEnoughOfThemUnlockTheSwitch) {
     SceneObject& offer = Scenes::Current().Add("Offer");
     Hub().settings.jetpackGUI = offer;
@@ -177,6 +184,14 @@ TEST_F(MapScreensTest, CountersCountToTheLastAmountEvenWhileTheGameIsStopped) {
     EXPECT_TRUE(game->ShowsText("1.5K"));
 }
 
+TEST_F(MapScreensTest, CountersCountInWholeStepsAndKeepOnlyTheAmountsOwnFraction) {
+    Pref::SetGameCoin(37.25f);
+    Pref::SetGameDiamond(41);
+    ASSERT_TRUE(game->WaitUntil([&] { return game->ShowsText("."); }, 1));
+    EXPECT_THAT(game->Texts(), Contains("37.25"));
+    EXPECT_THAT(game->Texts(), Contains("41"));
+}
+
 TEST_F(MapScreensTest, TheToastDropsAMessageWhileItShowsAnother) {
     Hub().ShowMess("First");
     game->Wait(1.9);
@@ -199,7 +214,9 @@ TEST_F(MapScreensTest, EachSwitchOfTheSettingsSavesItsOwnValue) {
     Tap("Settings/Vibration");
     EXPECT_THAT(saved(), ElementsAre(true, false, false));
     EXPECT_THAT(game->Texts(), Contains("ON").Times(1));
+    EXPECT_FALSE(Session().IsPlaying());
     Tap("Settings/Close");
+    EXPECT_TRUE(Session().IsPlaying());
     EXPECT_TRUE(game->HasButton("Hud/Settings"));
 }
 
@@ -208,7 +225,7 @@ TEST_F(MapScreensTest, TheEndScreenCompletesTheMapAndGoesHome) {
     const int plays = Pref::CountPlay();
     Hub().ShowEndGUI();
     EXPECT_FALSE(Session().IsPlaying());
-    Tap("End/Continue");
+    Tap("End/Close");
     EXPECT_EQ(game->SceneName(), "Home");
     EXPECT_EQ(Pref::CountPlay(), plays + 1);
     EXPECT_TRUE(Pref::IsMapCompleted(SceneType::Obby));

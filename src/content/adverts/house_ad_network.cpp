@@ -4,16 +4,28 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/core/number_format.h"
 #include "engine/online/next_frame.h"
+#include "engine/online/remote_config.h"
 #include "engine/scene/scene.h"
 
 namespace {
 
 constexpr int kAboveAllScreens = 10'000;
+/// The configuration's seconds after launch in which the network has no interstitial to give.
+constexpr std::string_view kQuietStartKey = "first_interstitial_after";
 
 }  // namespace
 
-void HouseAdNetwork::Initialize(std::function<void()> done) { CallNextFrame(std::move(done)); }
+void HouseAdNetwork::Initialize(std::function<void()> done) {
+    _firstInterstitialAt = static_cast<float>(ParseInt(RemoteConfig::Default().GetString(kQuietStartKey)).value_or(0));
+    CallNextFrame(std::move(done));
+}
+
+bool HouseAdNetwork::IsReady(AdFormat format) const {
+    if (format == AdFormat::Interstitial && Time::Now() < _firstInterstitialAt) return false;
+    return _slots[static_cast<std::size_t>(format)].ready;
+}
 
 SceneObject& HouseAdNetwork::Screen() {
     if (!_screen) _screen = Canvas::AddScreen(Scenes::Persistent().Root(), "Adverts", kAboveAllScreens);

@@ -23,7 +23,7 @@ public:
     void HideView(AdFormat format) override;
     void MoveView(AdFormat format, int x, int y) override;
     void Load(AdFormat format, const std::string& unitId) override;
-    bool IsReady(AdFormat format) const override { return _slots[static_cast<std::size_t>(format)].ready; }
+    bool IsReady(AdFormat format) const override;
     void Show(AdFormat format, const std::string& placement) override;
 
 private:
@@ -47,5 +47,6 @@ private:
     AdvertViews::FullScreen _fullScreen;
     std::optional<AdFormat> _showing;
     float _secondsShown = 0;
+    float _firstInterstitialAt = 0;
     int _turn = 0;
 };

@@ -136,10 +136,10 @@ void BuildSecondLoading(Scene& scene) {
     SceneObject& canvas = Canvas::AddScreen(scene.Root(), "Screens");
     Image& sky = Screens::AddSky(canvas);
     AddPassingStars(canvas);
-    Image& picture = Picture(canvas, "", Center(0, 42, 435, 420));
+    Image& picture = Picture(canvas, "", Center(0, 52, 420, 405));
     Bob(picture.Object(), 7);
     Label& title = Text(canvas, "", Center(0, 292, 900, 90), {.size = 64});
-    Label& hint = Text(canvas, "", Center(0, -182, 1000, 40), {.size = 26});
+    Label& hint = Text(canvas, "", Center(0, -176, 1000, 40), {.size = 26});
     const BarParts bar = Bar(canvas, "Bar", kLoadingBar);
     bar.text.SetText("Loading");
     AddLoadingDots(bar.root);

@@ -21,7 +21,8 @@ void CountingLabel::Show(double value, bool force) {
         Tweens::Scale(object, 1, kPulseSeconds).InRealTime();
     });
     const auto count = [this, from = _displayAmount, value](float progress) {
-        Write(std::lerp(from, value, double{progress}));
+        // In whole steps, so that only an amount that has a fraction ever shows one.
+        Write(progress < 1 ? std::round(std::lerp(from, value, double{progress})) : value);
     };
     _amountTween = Tweens::Value(*this, 0, 1, kCountSeconds, count).InRealTime();
 }

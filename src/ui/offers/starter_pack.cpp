@@ -70,9 +70,13 @@ Routine BtnStarterPackUI::TickEverySecond() {
     HideOffer();
 }
 
+std::string BtnStarterPackUI::FormatRemain(int totalSeconds) {
+    const int seconds = std::max(0, totalSeconds);
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
 void BtnStarterPackUI::ApplyTimeTexts() const {
-    const int seconds = std::max(0, StarterPackRemain::RemainingSeconds());
-    const std::string text = fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+    const std::string text = FormatRemain(StarterPackRemain::RemainingSeconds());
     if (settings.txtTime) settings.txtTime->SetText(text);
     if (settings.starterPackPnl) settings.starterPackPnl->SetTimeText(text);
 }

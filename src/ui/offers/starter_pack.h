@@ -49,6 +49,9 @@ public:
         Ref<StarterPackUI> starterPackPnl;
     } settings;
 
+    /// "29:59".
+    static std::string FormatRemain(int totalSeconds);
+
 private:
     void OnEnable() override;
     void OnDisable() override { StopAllRoutines(); }

@@ -10,6 +10,7 @@
 #include "player/player_controller.h"
 #include "services/adverts.h"
 #include "ui/number_shorten_format.h"
+#include "ui/shops/coin_price.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ std::string ShopShoeGUI::BuildCoinPriceLabel(const ShoeData& shoe) {
 std::string ShopShoeGUI::FormatJumpPowerMult(float mult) { return "x" + FormatNumber(mult > 0 ? mult : 1.0f, "0.##"); }
 
 void ShopShoeGUI::OnEnable() {
-    if (GameManager* session = GameManager::Instance()) session->SetIsPlaying(false);
+    PlayPauser::OnEnable();
     int count = 0;
     if (const ShoeSO* catalogue = DataManager::Instance().Shoe()) {
         for (const ShoeData& shoe : catalogue->Entries()) {
@@ -44,10 +45,6 @@ void ShopShoeGUI::OnEnable() {
     settings.cells.Hide(count);
     ButtonShoe* worn = FindCell(Pref::IDModel_JumpEvoLegs());
     Select(worn ? worn : FindCell(0));
-}
-
-void ShopShoeGUI::OnDisable() {
-    if (GameManager* session = GameManager::Instance()) session->SetIsPlaying(true);
 }
 
 ButtonShoe* ShopShoeGUI::FindCell(int shoeId) const {
@@ -79,7 +76,7 @@ void ShopShoeGUI::Select(ButtonShoe* cell) {
     const ShoeData& shoe = *cell->Data();
     settings.selectedButtonShoe->SetData(shoe, cell->IsProgressUnlocked());
     settings.txtJumpPowerMult->SetText(FormatJumpPowerMult(shoe.jumpPowerMult));
-    settings.txtBuyPriceCoin->SetText(BuildCoinPriceLabel(shoe));
+    ShowCoinPrice(*settings.txtBuyPriceCoin, BuildCoinPriceLabel(shoe), static_cast<float>(CoinPriceOf(shoe)));
     settings.txtPriceAds->SetText(fmt::format("{}/{}", shoe.CurrentWalkAds(), shoe.priceAds));
 }
 

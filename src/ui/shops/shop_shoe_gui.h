@@ -2,9 +2,10 @@
 
 #include "framework/pools/pooler_object.h"
 #include "ui/shops/button_shoe.h"
+#include "ui/shops/play_pauser.h"
 
-/// Sells shoes in catalogue order, each for coins or for adverts. The session is not playing while it is open.
-class ShopShoeGUI final : public Component {
+/// Sells shoes in catalogue order, each for coins or for adverts.
+class ShopShoeGUI final : public PlayPauser {
 public:
     struct Settings {
         PoolerObject<ButtonShoe> cells;
@@ -33,7 +34,6 @@ private:
     enum class Offer { None, Locked, Coins, Adverts, Owned, Worn };
 
     void OnEnable() override;
-    void OnDisable() override;
     ButtonShoe* FindCell(int shoeId) const;
     Offer CurrentOffer() const;
     void Select(ButtonShoe* cell);

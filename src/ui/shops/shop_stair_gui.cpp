@@ -6,6 +6,7 @@
 #include "engine/canvas/label.h"
 #include "flow/triggers/buy_stair_interaction.h"
 #include "services/adverts.h"
+#include "ui/shops/coin_price.h"
 
 void ShopStairGUI::ShowPopupBuyStair(BuyStairInteraction& zone) {
     Object().SetActive(true);
@@ -46,6 +47,6 @@ void ShopStairGUI::BuyStairSuccess() {
 
 void ShopStairGUI::ShowPrices() const {
     const StairSO& stair = _buyStairInteraction->StairConfig();
-    settings.txtPriceCoin->SetText(fmt::format("{}", stair.priceCoin));
+    ShowCoinPrice(*settings.txtPriceCoin, fmt::format("{}", stair.priceCoin), stair.priceCoin);
     settings.txtPriceAds->SetText(fmt::format("{}/{}", stair.CurrentAds(), stair.PriceAds()));
 }

@@ -66,11 +66,10 @@ SceneObject& AddWayBack(MapScreens& screens) {
     Asks(AdvertButton(popup.buttons, "Get", "Go back", kOfferButton), screens.session, &GameManager::BtnTeleport,
          popup.root);
 
-    SceneObject& dial = Well(popup.panel, TopRight(15, 8, 56, 56), kWhite, kWhite, kRound).Object();
-    Image& timeLeft = Box(dial, Fill(3), kYellow.bottom);
-    timeLeft.settings.fillFrom = Image::FillFrom::CounterClockwise;
-    popup.root.Add<PopupGUI>({.timeToClose = kWayBackSeconds, .fill = timeLeft});
-    popup.root.Add<PopupGUINew>({.pauseGame = true});
+    // The countdown runs where other popups have their cross, so it can be pressed like one.
+    Button& skip = RoundButton(popup.panel, "Skip", "icons/cross", TopRight(15, 8, 62, 66), kRed);
+    popup.root.Add<PopupGUI>({.timeToClose = kWayBackSeconds, .fill = RadialCover(skip.Object())});
+    skip.clicked.Connect(popup.root.Add<PopupGUINew>({.pauseGame = true}), &PopupGUINew::BtnNoThanks);
     return popup.root;
 }
 
@@ -112,7 +111,7 @@ SceneObject& AddEnd(MapScreens& screens) {
     const OfferParts popup = AddOfferPopup(
         screens.popups, "End", {"You did it!", "Map complete. Pick your next one!", kYellow, 0xFF8FC8, 0xFFE9B0});
     Sticker(popup.stage, "icons/cup", Fill()).Object().Add<BouncingAnim>({.startBouncPower = 0.2f});
-    Button& next = TextButton(popup.buttons, "Continue", "Continue", kOfferButton);
+    Button& next = TextButton(popup.buttons, "Close", "Continue", kOfferButton);
     next.clicked.Connect(popup.root.Add<EndGUI>(), &EndGUI::BtnRestartAndNext);
     Pulse(next.Object());
     popup.root.Add<UITopLayerEnable>();

@@ -12,6 +12,7 @@
 #include "ui/offers/jetpack_offers.h"
 #include "ui/offers/remove_ads_ui.h"
 #include "ui/offers/starter_pack.h"
+#include "ui/small_panels.h"
 
 namespace Screens {
 namespace {
@@ -42,10 +43,16 @@ const Tier kTiers[] = {
 };
 
 SceneObject& AddFanClub(MapScreens& screens) {
-    const PopupParts popup = Popup(screens.popups, "FanClub", {"Fan club", {860, 480}, kPink});
+    const PopupParts popup = Popup(screens.popups, "FanClub", {"Fan club", {860, 528}, kPink});
     auto& club = popup.root.Add<RemoveAdsUI>();
     popup.close->clicked.Connect(club, &RemoveAdsUI::ButtonClose);
-    SceneObject& row = Row(Well(popup.panel, Fill(26, 50, 26, 30)).Object(), Fill(), 14);
+    constexpr Placement kLine = Bottom(0, 44, 780, 44);
+    SceneObject& invitation = Text(popup.panel, "Joining is free. Take your pick!", kLine, {.size = 28}).Object();
+    Label& thanks = Text(popup.panel, "", kLine, {.size = 28, .color = kLemon});
+    PopIn(thanks.Object());
+    popup.root.Add<UIOptionRemote>({.optionOne = invitation, .optionTwo = thanks.Object()});
+
+    SceneObject& row = Row(Well(popup.panel, Fill(26, 50, 26, 78)).Object(), Fill(), 14);
     for (const Tier& tier : kTiers) {
         SceneObject& card = Plate(row, tier.name, Sized(248, 368), tier.palette, 20).Object();
         Text(card, tier.name, Top(0, 36, 220, 48), {.size = 40});
@@ -54,7 +61,11 @@ SceneObject& AddFanClub(MapScreens& screens) {
         constexpr Placement kButton = Bottom(0, 52, 200, 64);
         Button& join = TextButton(card, "Join", "Join", kButton);
         join.clicked.Connect(club, tier.apply);
-        join.clicked.Connect(screens.gui, [&gui = screens.gui, &tier] { gui.ShowMess(tier.thanks); });
+        join.clicked.Connect(thanks, [&invitation, &thanks, &tier] {
+            invitation.SetActive(false);
+            thanks.SetText(tier.thanks);
+            thanks.Object().SetActive(true);
+        });
 
         SceneObject& owned = Plate(card, "Owned", kButton, kMuted).Object();
         Text(owned, "", Fill(8), {.size = 30});
@@ -63,10 +74,24 @@ SceneObject& AddFanClub(MapScreens& screens) {
     return popup.root;
 }
 
-void AddPrize(SceneObject& row, std::string_view icon, std::string_view caption, float side, const Palette& palette) {
+struct PrizeParts {
+    SceneObject& card;
+    Label& caption;
+};
+
+PrizeParts AddPrize(SceneObject& row, std::string_view icon, std::string_view caption, float side,
+                    const Palette& palette) {
     SceneObject& card = Plate(row, "Prize", Sized(side, side), palette, 20).Object();
     Sticker(card, icon, Fill(12, 8, 12, 34));
-    Pill(card, "", caption, Bottom(0, 23, side - 18, 27), kInk);
+    return {card, Pill(card, "", caption, Bottom(0, 23, side - 18, 27), kInk).text};
+}
+
+/// A white ring round a card, with a word on it.
+SceneObject& AddHighlight(SceneObject& card, std::string_view word) {
+    SceneObject& ring = Group(card, "Highlight", Fill(-9));
+    ring.Add<Image>({.boxes = {{{.color = kWhite, .radius = 29, .stroke = 6.5f}}}});
+    Badge(ring, word, Top(0, 0, 76, 32), kGreen);
+    return ring;
 }
 
 void AddStarterPrizes(SceneObject& stage) {
@@ -77,13 +102,17 @@ void AddStarterPrizes(SceneObject& stage) {
     if (const PetAsset* pet = Resources::Find<PetListAsset>(PetListAsset::kResource)->GetPetAssetById(kStarterPet)) {
         AddPrize(stars, pet->avatar.path, "Pet: " + pet->name, 184, kCellGold);
     }
-    SceneObject& rest = Row(stage, Bottom(0, 76, 740, 116), 10);
+    SceneObject& rest = Row(stage, Bottom(0, 76, 740, 116), 12);
     using Pack = StarterPackUI;
     const std::pair<const char*, int> amounts[] = {
         {"icons/coin", Pack::kCoins},         {"icons/diamond", Pack::kDiamonds},
         {"icons/cup", Pack::kCups},           {"icons/jetpack", Pack::kBoosterUses},
         {"icons/shield", Pack::kBoosterUses}, {"icons/double_jump", Pack::kBoosterUses}};
-    for (const auto& [icon, amount] : amounts) AddPrize(rest, icon, fmt::format("x{}", amount), 112, kCellPurple);
+    for (const auto& [icon, amount] : amounts) {
+        const PrizeParts prize = AddPrize(rest, icon, "", 108, kCellPurple);
+        prize.card.Add<UIRewardBonus>({.txtReward = prize.caption, .objSelect = AddHighlight(prize.card, "WOW")})
+            .Init(amount, amount == Pack::kCoins);
+    }
     stage.Add<UIAppear>({.ui = {stars, rest}});
 }
 
@@ -123,9 +152,7 @@ SceneObject& AddBonusGift(MapScreens& screens) {
     for (const BonusTimeData& gift : bonus.settings.bonusTimeDatas) {
         const Palette& palette = gift.bonusTimeType == BonusTimeType::Coin ? kCellGold : kCellPurple;
         SceneObject& card = Plate(row, "Gift", Sized(126, 150), palette, 20).Object();
-        SceneObject& next = Group(card, "Next", Fill(-9));
-        next.Add<Image>({.boxes = {{{.color = kWhite, .radius = 29, .stroke = 6.5f}}}});
-        Badge(next, "NOW", Top(0, 0, 76, 32), kGreen);
+        SceneObject& next = AddHighlight(card, "NOW");
         bonus.settings.itemRwBonusSlots.emplace_back(card.Add<ItemRwBonusSlot>({
             .imgReward = Sticker(card, "", Fill(18, 16, 18, 44)),
             .slected = next,

@@ -7,6 +7,7 @@
 #include "services/mrec_views.h"
 #include "ui/settings/setting_gui.h"
 #include "ui/settings/sound_btn.h"
+#include "ui/shops/play_pauser.h"
 
 namespace Screens {
 namespace {
@@ -33,8 +34,13 @@ Slider& AddSlider(SceneObject& list, std::string name, std::string_view glyph, s
     return SliderBar(AddRow(list, glyph, caption, kBlue), std::move(name), Right(128, 0, 218, 56));
 }
 
-/// Returns the list, which has room for `rows` rows.
-SceneObject& AddPopup(SceneObject& bar, SceneObject& layer, int rows) {
+struct SettingsParts {
+    SceneObject& root;
+    SceneObject& list;
+};
+
+/// With the three switches, in a list that has room for `rows` rows.
+SettingsParts AddPopup(SceneObject& bar, SceneObject& layer, int rows) {
     const float height = kRowHeight * static_cast<float>(rows) + 106;
     const PopupParts popup = Popup(layer, "Settings", {.title = "Settings", .size = {kRowWidth + 100, height}});
     SceneObject& list = Column(Well(popup.panel, Fill(24, 48, 24, 30)).Object(), Fill(), 0);
@@ -53,7 +59,7 @@ SceneObject& AddPopup(SceneObject& bar, SceneObject& layer, int rows) {
     popup.close->clicked.Connect(gui, [] { AdsUtil::Instance().ShowBannerAd(); });
     IconButton(bar, "Settings", "icons/gear", TopRight(54, 55, 64, 66))
         .clicked.Connect(gui, &SettingGUI::ButtonSetting);
-    return list;
+    return {popup.root, list};
 }
 
 }  // namespace
@@ -61,7 +67,8 @@ SceneObject& AddPopup(SceneObject& bar, SceneObject& layer, int rows) {
 void AddSettings(SceneObject& bar, SceneObject& layer) { AddPopup(bar, layer, 3); }
 
 void AddMapSettings(MapScreens& screens) {
-    SceneObject& list = AddPopup(screens.hud, screens.pages, 5);
+    const auto [root, list] = AddPopup(screens.hud, screens.pages, 5);
+    root.Add<PlayPauser>();
     Slider& speed = AddSlider(list, "LookSpeed", "icons/turn", "Look speed");
     speed.Object().Add<LookSpeedSlider>(
         {.fill = speed.settings.fill, .valueChange = kLookSpeedRange, .uiVirtualLook = screens.map.controls.look});
