@@ -73,6 +73,11 @@ TEST_F(RemoteZoneTest, TheSpawnerPlacesPassingZonesAheadOnSafeGroundAwayFromChec
     pane.Add<GlassBreak>();
     EXPECT_FALSE(zoneAppears(11));
     pane.Destroy();
+    SceneObject& beam = AddSolid({0, 20, 40}, {2.5f, 1, 30});
+    game->Place({0, 20.5f, 30});
+    EXPECT_FALSE(zoneAppears(11)) << "a zone on a beam could not be walked round";
+    game->Place({0, 0, 30});
+    beam.Destroy();
     ASSERT_TRUE(zoneAppears(spawner.retryDelay));
 
     const Ref<JetpackTrigger> zone = The<JetpackTrigger>();

@@ -1,6 +1,7 @@
 #include "flow/zones/jetpack_trigger_spawner.h"
 
 #include "course/platforms/glass_break.h"
+#include "course/platforms/moving_platform.h"
 #include "data/saves/pref.h"
 #include "engine/physics/physics.h"
 #include "flow/session/check_point.h"
@@ -16,9 +17,11 @@ Vec3 FlatForward(const SceneObject& object) {
     return LengthSquared(flat) > 0.0001f ? Normalized(flat) : kForward;
 }
 
-/// Every pane and quiz tile counts, sound or not: a zone would lure the player onto one, or give the other away.
-bool IsDeadly(const SceneObject& ground) {
-    return ground.HasTag(TagConst::kTrap) || ground.HasTag(TagConst::kTrapTele) || ground.Get<GlassBreak>();
+/// Lava is ground too, as far as layers go, and a ferry would leave the zone hanging in the air. Every pane and quiz
+/// tile counts, sound or not: a zone would lure the player onto one, or give the other away.
+bool IsUnfit(const SceneObject& ground) {
+    return ground.HasTag(TagConst::kTrap) || ground.HasTag(TagConst::kTrapTele) || ground.Get<GlassBreak>() ||
+           ground.GetInParents<MovingPlatform>();
 }
 
 }  // namespace
@@ -44,10 +47,19 @@ std::optional<Vec3> JetpackTriggerSpawner::FindPlace() const {
         const auto hit = Physics::CastRay(sample + kUp * settings.raycastHeight, -kUp,
                                           settings.raycastHeight + settings.raycastDistance, settings.groundLayers,
                                           Triggers::Ignore);
-        // Lava is ground too, as far as layers go.
-        if (hit && !IsDeadly(hit->collider->Object()) && !IsTooCloseToCheckpoint(hit->point)) return hit->point;
+        if (!hit || IsUnfit(hit->collider->Object())) continue;
+        if (HasRoomAround(hit->point) && !IsTooCloseToCheckpoint(hit->point)) return hit->point;
     }
     return std::nullopt;
+}
+
+bool JetpackTriggerSpawner::HasRoomAround(Vec3 place) const {
+    constexpr float kStepHeight = 0.3f;
+    return std::ranges::all_of(std::array{kForward, -kForward, kRight, -kRight}, [&](Vec3 side) {
+        const auto hit = Physics::CastRay(place + side * settings.clearance + kUp * kStepHeight, -kUp, 2 * kStepHeight,
+                                          settings.groundLayers, Triggers::Ignore);
+        return hit && !IsUnfit(hit->collider->Object());
+    });
 }
 
 bool JetpackTriggerSpawner::IsTooCloseToCheckpoint(Vec3 place) const {

@@ -18,6 +18,7 @@ public:
         LayerMask groundLayers = 0;
         float raycastHeight = 5;    ///< How far above its own level ground is looked for,
         float raycastDistance = 5;  ///< and how far below.
+        float clearance = 0;  ///< Level ground is needed this far on all sides, so that the zone can be walked round.
         int maxSpawnAttempts = 5;
         float minDistanceFromCheckpoint = 10;  ///< Heights aside; 0 allows any place.
         int checkpointLookBehind = 1;
@@ -28,6 +29,7 @@ private:
     void OnFirstFrame() override { _spawnTimer = settings.spawnInterval; }
     void OnFrame() override;
     std::optional<Vec3> FindPlace() const;
+    bool HasRoomAround(Vec3 place) const;
     bool IsTooCloseToCheckpoint(Vec3 place) const;
 
     float _spawnTimer = 0;

@@ -87,8 +87,12 @@ SceneObject& Cup(SceneObject& parent, Vec3 at, int amount) {
 SceneObject& CupStand(SceneObject& parent, Vec3 at, int amount) {
     SceneObject& zone = parent.AddChild("CupStand", at);
     const std::string title = fmt::format("{} {}", amount, amount == 1 ? "cup" : "cups");
-    const Zones::Stand stand = Zones::BuildStand(
-        zone, {.title = title, .palette = Kit::kYellow, .showHeight = 0.9f, .showScale = 1.5f, .button = false});
+    const Zones::Stand stand = Zones::BuildStand(zone, {.title = title,
+                                                        .palette = Kit::kYellow,
+                                                        .showHeight = 0.9f,
+                                                        .showScale = 1.5f,
+                                                        .button = false,
+                                                        .caption = "Take, go down"});
     Effects::Twinkle(zone.AddChild("Twinkle", stand.turntable.LocalPosition()));
 
     auto& cup = zone.Add<CollectInMap>(
@@ -100,12 +104,13 @@ SceneObject& CupStand(SceneObject& parent, Vec3 at, int amount) {
 }
 
 SceneObject& GoldBrick(SceneObject& parent, Vec3 at, float coinsPerTouch) {
-    constexpr Vec3 kBrickSize{1.2f, 0.6f, 1.2f};
+    constexpr float kBrickHeight = 0.6f;
     SceneObject& zone = parent.AddChild("GoldBrick", at);
     // The brick floats just above head height, so that each touch is a jump.
     const Zones::Stand stand = Zones::BuildStand(
         zone, {.title = "Gold brick", .palette = Kit::kYellow, .showHeight = 1.6f, .showScale = 0.8f});
     stand.sign.SetLocalPosition(stand.sign.LocalPosition() + kUp * 0.35f);
+    stand.turntable.SetLocalPosition(stand.turntable.LocalPosition() * Vec3(1, 1, 0.4f));
     SceneObject& brick = Instantiate(Resources::Load<Template>("pickups/gold_brick"), &stand.turntable);
 
     // The button and its bar cover the time left and the hint, and hide while the brick is on.
@@ -128,8 +133,9 @@ SceneObject& GoldBrick(SceneObject& parent, Vec3 at, float coinsPerTouch) {
         .fill = stand.panel.fill,
     });
 
-    SceneObject& touch = zone.AddChild("Touch", stand.turntable.LocalPosition() + kUp * (kBrickSize.y / 2));
-    touch.Add<Collider>(Shape::Box(kBrickSize), Solidity::Trigger);
+    // As wide as the pad, so that a jump pays from wherever the brick was switched on.
+    SceneObject& touch = zone.AddChild("Touch", kUp * (stand.turntable.LocalPosition().y + kBrickHeight / 2));
+    touch.Add<Collider>(Shape::Cylinder(Zones::kRadius, kBrickHeight), Solidity::Trigger);
     touch.Add<GoldBrickCollector>().collected.Connect(brick, [&brick, cheer = Cheer(touch, Sounds::kCoin)] {
         cheer();
         Tweens::Complete(brick);

@@ -4,6 +4,7 @@
 #include "content/models/rig.h"
 #include "content/screens/kit/kit.h"
 #include "data/catalogues/stair_so.h"
+#include "engine/canvas/canvas.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "flow/triggers/box_event_trigger.h"
@@ -21,6 +22,7 @@ using namespace Kit;
 
 constexpr Palette kEggPalettes[] = {kGreen, kBlue, kPurple};
 constexpr Placement kUnderTitle = Center(0, 4, 180, 48);
+constexpr float kStairSignRange = 18;  // It stands behind other stands, whose signs come first.
 constexpr float kStepRise = 0.4f;
 constexpr float kRampThickness = 0.4f;
 
@@ -104,6 +106,7 @@ SceneObject& StairShop(SceneObject& parent, Vec3 at, int id, SceneObject& stair)
         return zone;
     }
     const Stand stand = BuildShopStand(zone, {.title = "Short cut", .palette = kYellow, .showScale = 0.55f});
+    stand.sign.Require<Canvas>().settings.maxDistance = kStairSignRange;
     Models::Show(stand.turntable.AddChild("Steps", {0, 0, -1}), [](ModelBuilder& m) { SculptSteps(m, 2, 2, 1.6f); });
     Button& buy = IconTextButton(stand.sign, "Buy", "icons/stairs", "Buy", Center(0, -2, 172, 64));
     auto& shop = zone.Add<BuyStairInteraction>({.stairConfig = config, .stairModel = stair, .btnBuy = buy});

@@ -18,7 +18,7 @@ constexpr float kPlinthHeight = 0.5f;
 constexpr float kSignHeight = 3.3f;
 constexpr Vec2 kSignSize{230, 150};
 constexpr float kSignMetresPerUnit = 0.0095f;
-constexpr float kSignRange = 30;
+constexpr float kSignRange = 27;
 constexpr float kSignNearest = 4.5f;  // Or it would fill the screen as the camera passes.
 constexpr float kSecondsPerTurn = 6;
 
@@ -40,7 +40,7 @@ ZonePanel FillSign(SceneObject& sign, const StandLook& look) {
 
     SceneObject& price = Group(sign, "_Price");
     const BarParts bar = Bar(price, "Bar", look.button ? Bottom(0, 17, 196, 32) : Center(0, 10, 196, 32), kYellow);
-    bar.text.SetText(look.button ? "Step in or hold" : "Step in");
+    bar.text.SetText(look.button ? "Step in or hold" : look.caption.empty() ? "Step in" : look.caption);
     ZonePanel panel{.mainUI = price, .fill = bar.fill};
     if (look.button) {
         Button& button = AdvertButton(price, "Get", look.caption, Center(0, -2, 172, 64));

@@ -18,7 +18,7 @@ struct StandLook {
     float showHeight = 0;  ///< Of the exhibit's origin above its plinth.
     float showScale = 1;
     bool button = true;
-    std::string_view caption;  ///< On the button, until the zone writes its own.
+    std::string_view caption;  ///< On the button until the zone writes its own, or on the bar if there is no button.
     std::string_view ownedText = "Step in to wear";
 };
 

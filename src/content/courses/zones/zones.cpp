@@ -5,6 +5,9 @@
 #include "content/courses/zones/zone_stand.h"
 #include "content/screens/kit/kit.h"
 #include "content/sounds/sounds.h"
+#include "data/data_manager.h"
+#include "data/item_events.h"
+#include "data/saves/pref.h"
 #include "engine/scene/resources.h"
 #include "flow/zones/evo_pet_trigger.h"
 #include "flow/zones/jet_pack_walk_trigger.h"
@@ -20,14 +23,19 @@
 namespace Zones {
 namespace {
 
+constexpr StandLook kShoeLook{.title = "Shoes", .showHeight = 0.3f, .showScale = 1.8f};
+
 SceneObject& Cheering(ItemZone& zone) {
     zone.granted.Connect(zone, Pickups::Cheer(zone.Object(), Sounds::kItem, kUp));
     return zone.Object();
 }
 
 Stand BuildJetpackStand(SceneObject& zone, bool button) {
-    const Stand stand = BuildStand(
-        zone, {.title = "Jetpack", .palette = Kit::kBlue, .showHeight = 0.85f, .button = button, .caption = "Fly"});
+    const Stand stand = BuildStand(zone, {.title = "Jetpack",
+                                          .palette = Kit::kBlue,
+                                          .showHeight = 0.85f,
+                                          .button = button,
+                                          .caption = button ? "Fly" : ""});
     Instantiate(Resources::Load<Template>("pickups/jetpack"), &stand.turntable);
     return stand;
 }
@@ -41,6 +49,36 @@ void BuildJetpackZone(SceneObject& zone) {
 
 /// Small, since it lands wherever there is ground and must leave room to run past.
 void BuildPassingJetpackZone(SceneObject& zone) { BuildJetpackZone(zone.SetLocalScale(0.65f)); }
+
+/// Stands in for a shoe zone that would stay shut for the whole visit if it were woken now.
+class ShoeLock final : public Component {
+public:
+    struct Settings {
+        int id = 0;
+        Ref<SceneObject> turntable;
+    } settings;
+
+    Signal<> opened;
+
+private:
+    void OnFirstFrame() override {
+        if (const ShoeData* shoe = DataManager::Instance().Shoe()->TryGetShoeData(settings.id)) {
+            Instantiate(shoe->model.Load(), settings.turntable.Get());
+        }
+        ShoeShopEvents::ShoeOwnedStateChanged().Connect(*this, [this](int /*id*/) { OpenIfReached(); });
+        OpenIfReached();
+    }
+
+    void OpenIfReached() {
+        const int reached = Pref::JumpEvoLegsMaxProgressUnlockedId();
+        if (!Object().IsActive() ||
+            !ShoeData::IsProgressUnlockedInShop(DataManager::Instance().Shoe()->Entries(), settings.id, reached)) {
+            return;
+        }
+        Object().SetActive(false);
+        opened.Raise();
+    }
+};
 
 }  // namespace
 
@@ -70,8 +108,19 @@ SceneObject& Wing(SceneObject& parent, Vec3 at, int id) {
 
 SceneObject& Shoe(SceneObject& parent, Vec3 at, int id) {
     SceneObject& zone = parent.AddChild("ShoeZone", at);
-    const Stand stand = BuildStand(zone, {.title = "Shoes", .showHeight = 0.3f, .showScale = 1.8f});
+    const Stand stand = BuildStand(zone, kShoeLook);
     return Cheering(zone.Add<ShoeTrigger>({.id = id, .panel = stand.panel, .shoeParent = stand.turntable}));
+}
+
+SceneObject& LockableShoe(SceneObject& parent, Vec3 at, int id, std::string_view hint) {
+    SceneObject& spot = parent.AddChild("ShoeSpot", at);
+    SceneObject& zone = Shoe(spot, {}, id).SetActive(false);
+    SceneObject& locked = spot.AddChild("Locked");
+    const Stand stand = BuildStand(locked, kShoeLook);
+    stand.panel.mainUI->DestroyNow();
+    Kit::Pill(stand.sign, "icons/lock", hint, Kit::Center(0, 6, 330, 42));
+    locked.Add<ShoeLock>({id, stand.turntable}).opened.Connect(spot, [&zone] { zone.SetActive(true); });
+    return spot;
 }
 
 SceneObject& Pet(SceneObject& parent, Vec3 at, int id) {
@@ -83,7 +132,7 @@ SceneObject& Pet(SceneObject& parent, Vec3 at, int id) {
 SceneObject& EvoPet(SceneObject& parent, Vec3 at, int id, int priceAds) {
     SceneObject& zone = parent.AddChild("EvoPetZone", at);
     const Stand stand =
-        BuildStand(zone, {.title = "Evolve now", .palette = Kit::kPurple, .showScale = 0.85f, .ownedText = "Evolved"});
+        BuildStand(zone, {.title = "Evolution", .palette = Kit::kPurple, .showScale = 0.85f, .ownedText = "Evolved"});
     return Cheering(
         zone.Add<EvoPetTrigger>({.id = id, .priceAds = priceAds, .panel = stand.panel, .petParent = stand.turntable}));
 }
@@ -110,6 +159,8 @@ void AddJetpackSpawner(SceneObject& player) {
             .jetpackTriggerPrefab = Template("JetpackZone", BuildPassingJetpackZone),
             .spawnInterval = 45,
             .groundLayers = MaskOf(Layers::kGround),
+            .clearance = 1.5f,
+            .maxSpawnAttempts = 20,
         });
 }
 

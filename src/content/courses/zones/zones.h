@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/math.h"
 
 class SceneObject;
@@ -16,6 +18,8 @@ inline constexpr int kDealt = 0;
 SceneObject& Skin(SceneObject& parent, Vec3 at, int id = kDealt);
 SceneObject& Wing(SceneObject& parent, Vec3 at, int id = kAnyUnowned);
 SceneObject& Shoe(SceneObject& parent, Vec3 at, int id);
+/// For shoes that the shop has not reached yet: shows them locked with that hint, and becomes their zone once it has.
+SceneObject& LockableShoe(SceneObject& parent, Vec3 at, int id, std::string_view hint);
 SceneObject& Pet(SceneObject& parent, Vec3 at, int id);
 SceneObject& EvoPet(SceneObject& parent, Vec3 at, int id, int priceAds);
 /// A flight for an advert.

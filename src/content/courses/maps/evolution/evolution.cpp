@@ -4,6 +4,8 @@
 #include "content/courses/maps/evolution/spire_plan.h"
 #include "content/courses/maps/maps.h"
 #include "content/courses/route.h"
+#include "content/models/rig.h"
+#include "data/data_manager.h"
 #include "data/scene_type.h"
 #include "data/session_info.h"
 #include "engine/graphics/effects/line_renderer.h"
@@ -13,6 +15,7 @@
 #include "flow/evolution/line_tutorial.h"
 #include "flow/session/check_point.h"
 #include "flow/triggers/box_event_trigger.h"
+#include "flow/triggers/trigger_model_manager.h"
 
 namespace {
 
@@ -28,6 +31,22 @@ class RunningArrows final : public Component {
     void OnFrame() override {
         float& offset = Object().Require<LineRenderer>().settings.patternOffset.x;
         offset = Repeat(offset - 2 * Time::Delta(), 1);
+    }
+};
+
+/// Lines the way to the finish gate with some of the skins.
+class WelcomeParty final : public Component {
+    void OnFirstFrame() override {
+        auto& models = Object().Add<TriggerModelManager>({DataManager::Instance().Model()});
+        int id = 0;
+        for (const float along : {-4.5f, -2.0f, 0.5f}) {
+            for (const float side : kSides) {
+                id += 2;
+                SceneObject& guest = models.GetModel(id);
+                guest.SetParent(&Object());
+                guest.SetLocalPosition({side * 5, 0, along}).SetLocalEuler({0, side * -125, 0});
+            }
+        }
     }
 };
 
@@ -49,8 +68,11 @@ void AddRoute(CourseRoute& route, Vec3 gate) {
 void AddGuide(SceneObject& root, const SceneObject& eggStand) {
     SceneObject& guide = root.AddChild("Guide");
     SceneObject& line = guide.AddChild("Line").SetActive(false);
-    auto& ribbon = line.Add<LineRenderer>(
-        {.width = 0.6f, .color = 0xFF4FA0, .pattern = LinePattern::Arrows, .flat = true, .patternTiling = Vec2(1.2f)});
+    auto& ribbon = line.Add<LineRenderer>({.width = 0.95f,
+                                           .color = 0xFF4FA0,
+                                           .pattern = LinePattern::Arrows,
+                                           .flat = true,
+                                           .patternTiling = Vec2(0.85f)});
     line.Add<RunningArrows>();
     guide.Add<LineTutorial>({.lineRenderer = ribbon});
 
@@ -79,6 +101,7 @@ BuiltCourse LayOut(SceneObject& root) {
     AddCheckPointOnPad(*built.checkPointParent, summit.top, summit.radius, 1);
     const Vec3 gate = summit.top + summit.Onward() * 3.0f;
     built.finish = AddFinishGate(root.AddChild("Finish", gate).SetLocalRotation(LookRotation(summit.Onward())));
+    root.AddChild("WelcomeParty", gate).SetLocalRotation(LookRotation(summit.Onward())).Add<WelcomeParty>();
     AddRoute(*built.route, gate + summit.Onward() * 1.5f);
     return built;
 }

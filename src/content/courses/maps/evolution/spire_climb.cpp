@@ -102,6 +102,9 @@ void AddRewards(SceneObject& root, const Island& island) {
     }
     if (CupsOf(island.tier) == 0) return;
     Pickups::CupStand(root, island.CupStand(), CupsOf(island.tier)).SetLocalRotation(LookRotation(-island.Outward()));
+    // A taste of the prize that does not end the climb, once in each visit.
+    Pickups::Cup(root, island.top - island.Onward() * 3.4f + island.Outward() * 2.4f + kUp * 3.2f,
+                 std::max(1, CupsOf(island.tier) / 4));
     Pickups::Diamond(root, island.top + island.Onward() * 2.5f + island.Outward() * 2.0f + kUp * 3.2f, island.tier + 1);
 }
 

@@ -7,9 +7,7 @@
 #include "content/models/palette.h"
 #include "content/models/rig.h"
 #include "engine/graphics/environment.h"
-#include "engine/graphics/paint/world_text.h"
 #include "engine/physics/collider.h"
-#include "flow/zones/shoe_trigger.h"
 #include "framework/layers.h"
 
 namespace Spire {
@@ -23,23 +21,6 @@ constexpr float kHubRadius = 15.5f;
 constexpr float kMeadowRadius = 75;
 constexpr float kGoldBrickCoins = 3;
 constexpr int kFirstAdvertShoe = 6;
-
-/// Shows its object's text for as long as a shoe zone has switched itself off.
-class LockedZoneNotice final : public Component {
-    void OnFrame() override {
-        Object().Require<WorldText>().SetEnabled(!Object().GetInParents<ShoeTrigger>()->IsEnabled());
-    }
-};
-
-/// The zone stands empty until the shoes before its own have been bought, so it says why.
-SceneObject& AddAdvertShoeZone(SceneObject& hub, Vec3 at) {
-    SceneObject& zone = Zones::Shoe(hub, at, kFirstAdvertShoe);
-    SceneObject& notice = zone.AddChild("Notice", {0, 1.9f, 0.75f});
-    notice.Add<WorldText>(
-        {.text = "Opens when you own\nall shoes sold for coins", .size = 0.3f, .faceCamera = true, .maxDistance = 25});
-    notice.Add<LockedZoneNotice>();
-    return zone;
-}
 
 void AddGround(SceneObject& root) {
     SceneObject& ground = root.AddChild("Meadow", kUp * -0.06f);
@@ -108,7 +89,7 @@ void SculptBorder(ModelBuilder& m) {
     for (int degrees = 20; degrees <= 340; degrees += 10) {
         const Vec3 at = kHubCenter + Euler(0, degrees, 0) * kForward * (kHubRadius + 1.3f);
         // The first stair sets off from the right of the path.
-        if (degrees < 50) continue;
+        if (degrees < 60) continue;
         if (degrees % 20 == 0) {
             m.Ellipsoid(at + kUp * 0.3f, {1.1f, 0.85f, 1.1f}, {0x45C463, Pattern::Dots, random.Pick(kCandy), 1.4f});
         } else {
@@ -130,7 +111,7 @@ SceneObject& AddStands(SceneObject& hub) {
     };
     settle(Zones::ShoeShop(hub, kShoeShop), kSky);
     settle(Pickups::GoldBrick(hub, {-5.6f, 0, 13.5f}, kGoldBrickCoins), kLemon);
-    settle(AddAdvertShoeZone(hub, {-12, 0, 3.6f}), kSky);
+    settle(Zones::LockableShoe(hub, {-12, 0, 3.6f}, kFirstAdvertShoe, "Buy all coin shoes first"), kSky);
     settle(Zones::EvoPet(hub, {-12.5f, 0, -1}, 1, 1), kLilac);
     settle(Zones::EvoPet(hub, {-10.2f, 0, -5}, 3, 3), kLilac);
     settle(Zones::Pet(hub, {12.5f, 0, -1}, 6), kMint);

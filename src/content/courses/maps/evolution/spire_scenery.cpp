@@ -6,6 +6,8 @@
 #include "content/models/rig.h"
 #include "course/decor/float_swing.h"
 #include "course/decor/rotate_auto.h"
+#include "engine/physics/collider.h"
+#include "framework/layers.h"
 
 namespace Spire {
 
@@ -32,6 +34,11 @@ SceneObject& Place(SceneObject& parent, Vec3 at, float scale, const std::functio
     return object;
 }
 
+/// A solid upright cylinder between two heights of a prop, in the prop's own scale.
+void AddSolid(SceneObject& prop, float radius, float from, float to) {
+    prop.SetLayer(Layers::kGround).Add<Collider>(Shape::Cylinder(radius, to - from, kUp * (from + to) / 2.0f));
+}
+
 void SculptCottage(ModelBuilder& m, Color roof) {
     m.Cylinder({0, 0.9f, 0}, 1.2f, 1.8f, kCream, 0.25f);
     m.Ellipsoid({0, 2.1f, 0}, {2, 1.15f, 2}, {roof, Pattern::Dots, kSnow, 0.9f});
@@ -43,6 +50,7 @@ void AddWindmill(SceneObject& parent, Vec3 at, Color roof) {
         m.Cylinder({0, 1.5f, 0}, 0.85f, 3, {kCream, Pattern::Bands, Mix(roof, kWhite, 0.4f), 0.7f}, 0.2f);
         m.Cone({0, 3.7f, 0}, 1.15f, 1.5f, roof);
     });
+    AddSolid(mill, 0.85f, 0, 3.6f);
     Place(mill, {0, 2.9f, -1.2f}, 1, [](ModelBuilder& m) {
         Props::Blades(m, 1.9f, kWhite, kGold);
     }).Add<RotateAuto>({kForward, 40});
@@ -53,11 +61,19 @@ void AddMeadow(SceneObject& parent, RandomGenerator& random) {
         const Vec3 at = OnOrbit(i * kGoldenAngle, 28 + i * 0.8f, 0);
         if (glm::length(at) < kHubClearance + 3) continue;
         const Color color = random.Pick(kCandy);
-        Place(parent, at, random.Range(1.3f, 1.9f) + i * 0.015f, [&](ModelBuilder& m) {
-            if (i % 7 == 3) return SculptCottage(m, color);
-            if (i % 7 == 5) return Props::PineTree(m, 0x35C48A);
-            Props::RoundTree(m, i % 3 == 0 ? Color(0xFFA8D2) : i % 5 == 0 ? Color(0xFFD060) : Color(0x45C463));
-        });
+        const float scale = random.Range(1.3f, 1.9f) + i * 0.015f;
+        if (i % 7 == 3) {
+            SceneObject& cottage = Place(parent, at, scale, [&](ModelBuilder& m) { SculptCottage(m, color); });
+            AddSolid(cottage, 1.2f, 0, 3.1f);
+            AddSolid(cottage, 1.7f, 1.4f, 2.7f);
+        } else if (i % 7 == 5) {
+            AddSolid(Place(parent, at, scale, [](ModelBuilder& m) { Props::PineTree(m, 0x35C48A); }), 0.7f, 0, 3);
+        } else {
+            const Color leaves = i % 3 == 0 ? Color(0xFFA8D2) : i % 5 == 0 ? Color(0xFFD060) : Color(0x45C463);
+            SceneObject& tree = Place(parent, at, scale, [&](ModelBuilder& m) { Props::RoundTree(m, leaves); });
+            AddSolid(tree, 0.22f, 0, 1.6f);
+            AddSolid(tree, 0.9f, 1.6f, 3.45f);
+        }
     }
     // Under the islands grows only what is too low to hide them.
     for (int i = 0; i < 34; ++i) {

@@ -14,7 +14,7 @@ constexpr int kStairs = 3;
 constexpr float kWidth = 3;
 constexpr float kLandingDegrees = 7;
 constexpr float kDegreesPerStep = 2.5f;
-constexpr float kFirstBearing = 22;
+constexpr float kFirstBearing = 35;  ///< From the start, its stand is seen between the first two eggs.
 
 /// Walked on as a ramp from one point to the other, and seen as one level step.
 void AddStep(SceneObject& stair, ModelBuilder& m, Vec3 from, Vec3 to, Color color) {
