@@ -63,7 +63,10 @@ void GuiManager::ShowCpBackGUI() {
 
 Routine GuiManager::OfferWayBack() {
     co_await Seconds{kWayBackDelaySeconds};
-    if (!Test::PlayerController::Instance().IsDie()) settings.cpBackGUI->SetActive(true);
+    if (Test::PlayerController::Instance().IsDie()) co_return;
+    // The buttons go by this, and a checkpoint's popup may have come and gone during the wait.
+    Session().SetTypePopupAds(TypePopup::CpBack);
+    settings.cpBackGUI->SetActive(true);
 }
 
 void GuiManager::ShowCpBackTeleGUI() {

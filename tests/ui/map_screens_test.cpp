@@ -72,8 +72,10 @@ TEST_F(MapScreensTest, TheWayBackIsSpacedOutAndClosesByItself) {
     EXPECT_FALSE(Hub().settings.cpBackGUI->IsActive());
 }
 
-TEST_F(MapScreensTest, TheWayBacksCountdownCanBeSkipped) {
+TEST_F(MapScreensTest, TheWayBacksCountdownCanBeSkippedEvenAfterAnotherPopupCameBetween) {
     Hub().ShowCpBackGUI();
+    Hub().ShowCheckPointGUI(true);
+    Tap("CheckPoint/Close");
     Tap("CpBack/Skip");
     EXPECT_FALSE(Hub().settings.cpBackGUI->IsActive());
     EXPECT_EQ(Time::Scale(), 1);

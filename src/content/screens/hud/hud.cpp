@@ -91,7 +91,7 @@ void AddBoosters(MapScreens& screens) {
 
     if (screens.session.IsJumpEvolutionMode()) {
         session.evoJumpPowerDoubleBtn =
-            AddCountedBooster<BtnBoosterEvoJumpPowerDoubleUI>(column, "DoublePower", "icons/double_jump", kPink);
+            AddCountedBooster<BtnBoosterEvoJumpPowerDoubleUI>(column, "DoublePower", "icons/jump_power", kBlue);
         return;
     }
     const BoosterParts highJump = AddBooster(column, "HighJump", "icons/double_jump", kPink);

@@ -66,9 +66,11 @@ SceneObject& AddWayBack(MapScreens& screens) {
     Asks(AdvertButton(popup.buttons, "Get", "Go back", kOfferButton), screens.session, &GameManager::BtnTeleport,
          popup.root);
 
-    // The countdown runs where other popups have their cross, so it can be pressed like one.
-    Button& skip = RoundButton(popup.panel, "Skip", "icons/cross", TopRight(15, 8, 62, 66), kRed);
-    popup.root.Add<PopupGUI>({.timeToClose = kWayBackSeconds, .fill = RadialCover(skip.Object())});
+    // The countdown is a ring that runs down round the cross.
+    Image& timeLeft = Box(Box(popup.panel, TopRight(15, 8, 86, 86), kInk).Object(), Fill(3), kLemon);
+    timeLeft.settings.fillFrom = Image::FillFrom::CounterClockwise;
+    Button& skip = RoundButton(popup.panel, "Skip", "icons/cross", TopRight(15, 8, 58, 58), kRed);
+    popup.root.Add<PopupGUI>({.timeToClose = kWayBackSeconds, .fill = timeLeft});
     skip.clicked.Connect(popup.root.Add<PopupGUINew>({.pauseGame = true}), &PopupGUINew::BtnNoThanks);
     return popup.root;
 }

@@ -107,7 +107,7 @@ void AddStarterPrizes(SceneObject& stage) {
     const std::pair<const char*, int> amounts[] = {
         {"icons/coin", Pack::kCoins},         {"icons/diamond", Pack::kDiamonds},
         {"icons/cup", Pack::kCups},           {"icons/jetpack", Pack::kBoosterUses},
-        {"icons/shield", Pack::kBoosterUses}, {"icons/double_jump", Pack::kBoosterUses}};
+        {"icons/shield", Pack::kBoosterUses}, {"icons/jump_power", Pack::kBoosterUses}};
     for (const auto& [icon, amount] : amounts) {
         const PrizeParts prize = AddPrize(rest, icon, "", 108, kCellPurple);
         prize.card.Add<UIRewardBonus>({.txtReward = prize.caption, .objSelect = AddHighlight(prize.card, "WOW")})

@@ -13,9 +13,10 @@ namespace {
 using namespace Kit;
 
 SceneObject& AddWifiPopup(SceneObject& parent) {
-    const OfferParts popup = AddOfferPopup(
-        parent, "Wifi",
-        {.title = "Not available", .message = "Check your connection and try again.", .closeButton = true});
+    const OfferParts popup = AddOfferPopup(parent, "Wifi",
+                                           {.title = "No connection",
+                                            .message = "Advert rewards need a connection.\nYou can still play!",
+                                            .closeButton = true});
     Glyph(popup.stage, "icons/wifi", Fill(14));
     TextButton(popup.buttons, "Open", "Wi-Fi settings", Sized(320, 78), kBlue)
         .clicked.Connect(popup.root.Add<WifiSettingsOpener>(), &WifiSettingsOpener::OpenWifiSettings);

@@ -32,10 +32,12 @@ Button& AddPack(SceneObject& row, const std::string& name, const Palette& palett
     return TextButton(card, "Take", "Take it", Bottom(0, 44, 200, 58));
 }
 
-Button& AddBundle(SceneObject& row, std::string name, std::string_view title, std::string_view icon) {
+Button& AddBundle(SceneObject& row, std::string name, std::string_view title, std::string_view icon,
+                  std::string_view effect) {
     SceneObject& card = AddCard(row, std::move(name), title, {240, 208}, kCellGreen);
-    Sticker(card, icon, Top(-24, 88, 84, 84));
-    Text(card, fmt::format("x{}", ShopItemUI::kDiamondBoosterStack), Top(50, 96, 70, 44), {.size = 38});
+    Sticker(card, icon, Top(-24, 78, 68, 68));
+    Text(card, fmt::format("x{}", ShopItemUI::kDiamondBoosterStack), Top(42, 82, 70, 44), {.size = 38});
+    Text(card, effect, Top(0, 122, 224, 22), Dark(17));
     return IconTextButton(card, "Buy", "icons/diamond", std::to_string(ShopItemUI::kDiamondBoosterPrice),
                           Bottom(0, 44, 170, 58), kPurple);
 }
@@ -51,17 +53,18 @@ void Packs(SceneObject& page, GuiManager& gui) {
     SceneObject& shelf = Well(page, kWholeWidth).Object();
 
     SceneObject& top = Row(shelf, Top(0, 134, 1000, 240), 12);
-    const std::string extra = fmt::format("+{} of every booster", ShopItemUI::kEternalAllBoostersExtra);
+    const std::string extra = fmt::format("+{} of each booster below", ShopItemUI::kEternalAllBoostersExtra);
     AddPack(top, "Prism", kCellBlue, packs.settings.prism).clicked.Connect(packs, &ShopItemUI::ApplyPackPrism);
     AddPack(top, "Nexus", kCellPurple, packs.settings.nexus).clicked.Connect(packs, &ShopItemUI::ApplyPackNexus);
     AddPack(top, "Eternal", kCellGold, packs.settings.eternal, extra)
         .clicked.Connect(packs, &ShopItemUI::ApplyPackEternal);
 
     SceneObject& bottom = Row(shelf, Top(0, 370, 1000, 208), 12);
-    AddBundle(bottom, "Carpet", "Carpet jetpack", "icons/jetpack")
+    AddBundle(bottom, "Carpet", "Carpet jetpack", "icons/jetpack", "Fly for a while")
         .clicked.Connect(packs, &ShopItemUI::BuyDiamondCarpet);
-    AddBundle(bottom, "Shield", "Shield", "icons/shield").clicked.Connect(packs, &ShopItemUI::BuyDiamondShield);
-    AddBundle(bottom, "JumpPower", "Jump Power", "icons/double_jump")
+    AddBundle(bottom, "Shield", "Shield", "icons/shield", "Be safe for a while")
+        .clicked.Connect(packs, &ShopItemUI::BuyDiamondShield);
+    AddBundle(bottom, "JumpPower", "Jump Power", "icons/jump_power", "For Vezo Dazuverar")
         .clicked.Connect(packs, &ShopItemUI::BuyDiamondJumpPower);
 
     SceneObject& club = AddCard(bottom, "FanClub", "Fan club", {240, 208}, kCellPink);
