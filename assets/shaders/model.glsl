@@ -1,4 +1,4 @@
-// The parts of models. VARIANT is the Pattern.
+// The parts of models. VARIANT is the Pattern, or one of the last three.
 #define PLAIN 0
 #define CHECKER 1
 #define STRIPES 2
@@ -15,11 +15,17 @@
 #define BANDS 13
 #define CHEVRONS 14
 #define DEPTH_ONLY 15
+#define PLAIN_AT_CORNERS 16
+#define GLOW_AT_CORNERS 17
 
-#define PATTERNED (VARIANT != PLAIN && VARIANT != GLOW && VARIANT != DEPTH_ONLY)
+#define AT_CORNERS (VARIANT > DEPTH_ONLY)
+#define GLOWS (VARIANT == GLOW || VARIANT == GLOW_AT_CORNERS)
+#define PATTERNED (VARIANT != PLAIN && VARIANT != GLOW && VARIANT < DEPTH_ONLY)
 #define BY_FACE (VARIANT == CHECKER || VARIANT == DOTS || VARIANT == WAFFLE || (VARIANT >= HEXAGONS && VARIANT <= GRID))
 
-#if VARIANT != DEPTH_ONLY
+#if AT_CORNERS
+VARYING vec3 litColor;
+#elif VARIANT != DEPTH_ONLY
 VARYING vec3 worldNormal;
 VARYING vec3 offsetToEye;
 flat VARYING vec4 color;
@@ -37,6 +43,32 @@ VARYING vec3 place;
 VARYING vec3 ownNormal;
 #endif
 
+vec4 glow(vec4 top, vec4 underneath, vec3 normal) { return mix(underneath, top, smoothstep(-.8, .5, normal.y)); }
+
+// Light and fog.
+vec3 shade(vec3 surface, vec3 normal, vec3 fromSurfaceToEye, float sunlit) {
+    vec3 toEye = normalize(fromSurfaceToEye);
+    float fog = clamp((dot(toEye, fromSurfaceToEye) - fogRange.x) / (fogRange.y - fogRange.x), 0., 1.);
+#if GLOWS
+    vec3 lit = surface;
+#else
+    float sun = smoothstep(-.2, .85, dot(normal, toSun.xyz)) * sunlit;
+    vec3 ambient = mix(ambientBelow.rgb, ambientAbove.rgb, normal.y * .5 + .5);
+    // Shade deepens a colour instead of greying it.
+    vec3 lit = surface * (ambient * mix(surface * .24 + .78, vec3(1), sun) + sunlight.rgb * sun);
+
+    float gloss = max(dot(normal, normalize(toSun.xyz + toEye)), 0.);
+    gloss *= gloss;
+    gloss *= gloss;
+    gloss *= gloss;
+    gloss *= gloss;
+    float rim = 1. - min(abs(dot(normal, toEye)), 1.);
+    rim *= rim;
+    lit += (gloss * gloss * sun + rim * rim) * .17;
+#endif
+    return mix(min(lit, 1.), fogColor.rgb, fog * (2. - fog) * .9);
+}
+
 #ifdef VERTEX
 
 layout(location = 0) in vec3 corePosition;
@@ -49,6 +81,7 @@ layout(location = 6) in vec4 patternScaleAndOffset;
 layout(location = 7) in vec4 partColor;
 layout(location = 8) in vec4 partSecond;
 uniform vec3 stretchedAxes;
+uniform vec4 floorAndEdge;  // x: the height of what hides all below it. y: the longest edge, in part radii.
 
 void main() {
     float bevel = halfSizeAndBevel.w;
@@ -58,10 +91,17 @@ void main() {
     vec3 normal = coreNormal - stretched + corrected * sqrt(dot(stretched, stretched) / (dot(corrected, corrected) + 1e-12));
     vec4 local = vec4(corePosition * core + normal * bevel, 1);
     vec3 world = vec3(dot(row0, local), dot(row1, local), dot(row2, local));
+    // What lies wholly under the floor is pressed flat, so that far fewer pixels are drawn only to be covered.
+    float radius = max(halfSizeAndBevel.x, max(halfSizeAndBevel.y, halfSizeAndBevel.z));
+    world.y = max(world.y, floorAndEdge.x - radius * floorAndEdge.y);
     gl_Position = worldToClip * vec4(world, 1);
 
-#if VARIANT != DEPTH_ONLY
-    worldNormal = vec3(dot(row0.xyz, normal), dot(row1.xyz, normal), dot(row2.xyz, normal));
+    vec3 facing = vec3(dot(row0.xyz, normal), dot(row1.xyz, normal), dot(row2.xyz, normal));
+#if AT_CORNERS
+    facing = normalize(facing);
+    litColor = shade((GLOWS ? glow(partColor, partSecond, facing) : partColor).rgb, facing, eye.xyz - world, 1.);
+#elif VARIANT != DEPTH_ONLY
+    worldNormal = facing;
     offsetToEye = eye.xyz - world;
     color = partColor;
 #if VARIANT != PLAIN
@@ -86,6 +126,10 @@ void main() {
 #elif VARIANT == DEPTH_ONLY
 
 void main() {}
+
+#elif AT_CORNERS
+
+void main() { pixel = vec4(litColor, 1); }
 
 #else
 
@@ -137,33 +181,14 @@ float pattern() {
 
 void main() {
     vec3 normal = normalize(worldNormal);
-    // For each pixel: a wide floor's corners may all lie in the fog while its middle is underfoot.
-    vec3 toEye = normalize(offsetToEye);
-    float fog = clamp((dot(toEye, offsetToEye) - fogRange.x) / (fogRange.y - fogRange.x), 0., 1.);
 #if VARIANT == GLOW
-    vec4 surface = mix(second, color, smoothstep(-.8, .5, normal.y));
-    vec3 lit = surface.rgb;
-#else
-#if PATTERNED
+    vec4 surface = glow(color, second, normal);
+#elif PATTERNED
     vec4 surface = mix(color, second, pattern());
 #else
     vec4 surface = color;
 #endif
-    float sun = smoothstep(-.2, .85, dot(normal, toSun.xyz)) * sunShare(inShadowMap);
-    vec3 ambient = mix(ambientBelow.rgb, ambientAbove.rgb, normal.y * .5 + .5);
-    // Shade deepens a colour instead of greying it.
-    vec3 lit = surface.rgb * (ambient * mix(surface.rgb * .24 + .78, vec3(1), sun) + sunlight.rgb * sun);
-
-    float gloss = max(dot(normal, normalize(toSun.xyz + toEye)), 0.);
-    gloss *= gloss;
-    gloss *= gloss;
-    gloss *= gloss;
-    gloss *= gloss;
-    float rim = 1. - min(abs(dot(normal, toEye)), 1.);
-    rim *= rim;
-    lit += (gloss * gloss * sun + rim * rim) * .17;
-#endif
-    pixel = vec4(mix(min(lit, 1.), fogColor.rgb, fog * (2. - fog) * .9), 1) * surface.a;
+    pixel = vec4(shade(surface.rgb, normal, offsetToEye, sunShare(inShadowMap)), 1) * surface.a;
 }
 
 #endif

@@ -1,5 +1,6 @@
 #include "course/visibility/animator_visibility.h"
 #include "course/visibility/camera_vitual_manager.h"
+#include "course/visibility/far_sleepers.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "support/engine_test.h"
@@ -60,6 +61,17 @@ TEST_F(ObjectManagerTest, SpreadsActivationsOverFrames) {
 }
 
 class DistanceGroupTest : public PlayerTest {};
+
+TEST_F(DistanceGroupTest, FarDecorationSleepsAndIsAwakeBeforeItCanBeSeen) {
+    Start();
+    SceneObject& windmill = Scenes::Current().Add("Windmill", {0, 40, 200});
+    Scenes::Current().Add("Scenery").Add<FarSleepers>().Add(windmill, 100);
+    for (const auto& [z, awake] : {std::pair{0.0f, false}, {90.0f, true}, {310.0f, true}, {400.0f, false}}) {
+        game->Place({0, 0, z});
+        game->Frame();
+        EXPECT_EQ(windmill.IsActive(), awake) << z;
+    }
+}
 
 TEST_F(DistanceGroupTest, ShowsAGroupOnlyWithinItsBandAndTurnsItsBillboards) {
     Start();

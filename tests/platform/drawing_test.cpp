@@ -8,6 +8,8 @@
 #include "engine/graphics/paint/world_sprite.h"
 #include "engine/graphics/screen.h"
 #include "engine/physics/collider.h"
+#include "platform/gl/gl_context.h"
+#include "platform/gl/renderer.h"
 #include "platform/offscreen_graphics.h"
 #include "support/engine_test.h"
 
@@ -163,6 +165,31 @@ TEST_F(DrawingTest, PaintersFillClipAndFadeInTheirOrder) {
     EXPECT_THAT(At(98, 98), Shows(kBlack));
     EXPECT_THAT(At(65, 85), Shows(kBlack));
     EXPECT_THAT(At(80, 60), Shows(kBlack));
+}
+
+TEST_F(DrawingTest, AKeptScreenLooksLikeAFreshOneWhileThingsMoveFadeAndGo) {
+    int frame = 0;
+    const Sketch screen([&](DrawList& list) {
+        const auto step = static_cast<float>(frame);
+        list.DrawBox({{0, 0}, {100, 60}}, {.color = kBlue.WithAlpha(frame < 5 ? 0.5f : 0.8f), .radius = 9});
+        list.DrawBox({{step * 9, 40}, {12, 30}}, {.color = kRed.WithAlpha(0.6f), .radius = 4});
+        if (frame % 3 != 2) list.DrawBox({{85, 85}, {15, 15}}, {.color = frame < 4 ? kGreen : kWhite});
+        list.Clip({{0, 0}, {10 + step, 10}});
+        list.DrawBox({{0, 0}, {30, 30}}, {.color = kGreen});
+    });
+    const auto context = GlContext::OpenOffscreen();
+    ASSERT_TRUE(context) << context.Error();
+    Renderer keeping;
+    Renderer fresh;
+    for (; frame < 9; ++frame) {
+        const Bitmap kept = keeping.Capture(Renderer::Quality::Fast);
+        const Bitmap expected = fresh.Capture();
+        const auto alike = [](int a, int b) { return std::abs(a - b) <= 3; };
+        EXPECT_TRUE(std::ranges::equal(kept.bytes, expected.bytes, alike)) << "frame " << frame;
+    }
+    --frame;
+    keeping.Capture(Renderer::Quality::Fast);
+    EXPECT_EQ(keeping.Figures().drawCalls, 1) << "a still screen is not painted again";
 }
 
 TEST_F(DrawingTest, TextIsCentredWithinItsOutline) {

@@ -3,6 +3,7 @@
 #include <gmpxx.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 struct BigInteger::Arithmetic {
@@ -24,7 +25,12 @@ std::optional<BigInteger> BigInteger::Parse(std::string_view text) {
     const bool negative = text.starts_with('-');
     if (negative || text.starts_with('+')) text.remove_prefix(1);
     if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-    return Arithmetic::Write(mpz_class(std::string(text), 10) * (negative ? -1 : 1));
+    text.remove_prefix(std::min(text.find_first_not_of('0'), text.size() - 1));
+    BigInteger number;
+    number._decimal.clear();
+    if (negative && text != "0") number._decimal += '-';
+    number._decimal += text;
+    return number;
 }
 
 BigInteger BigInteger::FromDouble(double value) { return std::isfinite(value) ? Arithmetic::Write(value) : 0; }
@@ -35,7 +41,11 @@ BigInteger BigInteger::Pow(const BigInteger& base, unsigned exponent) {
     return Arithmetic::Write(power);
 }
 
-double BigInteger::ToDouble() const { return Arithmetic::Read(*this).get_d(); }
+double BigInteger::ToDouble() const {
+    // Most are short enough to be read exactly without going to the heap, and some are read in every frame.
+    if (_decimal.size() <= std::numeric_limits<double>::digits10) return static_cast<double>(std::stoll(_decimal));
+    return Arithmetic::Read(*this).get_d();
+}
 
 BigInteger operator+(const BigInteger& a, const BigInteger& b) {
     using Math = BigInteger::Arithmetic;

@@ -17,14 +17,17 @@ std::string Format(double value, int significantDigits, std::string_view picture
     const std::string_view fractionPicture = picture.substr(std::min(wholePicture.size() + 1, picture.size()));
     const auto zeros = [](std::string_view part) { return static_cast<std::size_t>(std::ranges::count(part, '0')); };
 
-    const std::string scientific = fmt::format("{:.{}e}", std::abs(value), significantDigits - 1);
+    fmt::memory_buffer written;
+    fmt::format_to(std::back_inserter(written), "{:.{}e}", std::abs(value), significantDigits - 1);
+    const std::string_view scientific(written.data(), written.size());
     const std::size_t mark = scientific.find('e');
-    const int exponent = std::stoi(scientific.substr(mark + 1));
+    const int exponent = *ParseInt(scientific.substr(mark + 1));
     // The leading zeros give a carry somewhere to go, and put small numbers in their place.
     const auto padding = static_cast<std::size_t>(1 + std::max(0, -exponent));
-    std::string digits = std::string(padding, '0') + scientific[0] + scientific.substr(2, mark - 2);
     const auto wholeCount = static_cast<std::size_t>(2 + std::max(0, exponent));
     const std::size_t kept = wholeCount + fractionPicture.size();
+    std::string digits = std::string(padding, '0') + scientific[0];
+    digits += scientific.substr(2, std::min(mark - 2, kept));
     digits.resize(kept + 1, '0');
     if (digits[kept] >= '5') {
         std::size_t carry = kept;
@@ -37,7 +40,7 @@ std::string Format(double value, int significantDigits, std::string_view picture
     whole.erase(0, whole.find_first_not_of('0'));
     if (whole.size() < zeros(wholePicture)) whole.insert(0, zeros(wholePicture) - whole.size(), '0');
     if (wholePicture.find(',') != std::string_view::npos) {
-        for (std::size_t group = whole.size(); group > 3;) whole.insert(group -= 3, ",");
+        for (std::size_t group = whole.size(); group > 3;) whole.insert(group -= 3, 1, ',');
     }
     std::string fraction = digits.substr(wholeCount);
     while (fraction.size() > zeros(fractionPicture) && fraction.back() == '0') fraction.pop_back();

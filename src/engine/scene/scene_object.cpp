@@ -7,6 +7,13 @@
 #include "engine/core/type_name.h"
 #include "engine/scene/world.h"
 
+namespace {
+
+/// The components about to be woken or put to sleep. Nested switches share it as a stack, so none needs the heap.
+struct ChangingActivity : std::vector<Component*> {};
+
+}  // namespace
+
 SceneObject::~SceneObject() {
     for (SceneObject* child : std::exchange(_children, {})) delete child;
     for (Component* component : std::exchange(_components, {})) delete component;
@@ -39,9 +46,11 @@ SceneObject& SceneObject::SetActive(bool active) {
 
 void SceneObject::RefreshActivity() {
     // All flags first, so that the first component to wake already finds the others active.
-    std::vector<Component*> affected;
+    std::vector<Component*>& affected = RunState<ChangingActivity>();
+    const std::size_t first = affected.size();
     UpdateActiveFlags(affected);
-    for (Component* component : affected) component->Refresh();
+    for (std::size_t i = first, end = affected.size(); i < end; ++i) affected[i]->Refresh();
+    affected.resize(first);
 }
 
 void SceneObject::UpdateActiveFlags(std::vector<Component*>& affected) {

@@ -39,7 +39,7 @@ void Framebuffer::Resize(glm::ivec2 size, int samples) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
         return buffer;
     };
-    _depth = attach(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8);
+    if (_hasDepth) _depth = attach(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8);
     if (samples > 0) {
         _color = attach(GL_COLOR_ATTACHMENT0, GL_RGBA8);
     } else {

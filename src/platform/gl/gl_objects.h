@@ -41,6 +41,11 @@ private:
 /// Colour, depth and stencil to draw into. Its colour is a texture, unless it is multisampled.
 class Framebuffer {
 public:
+    enum class Depth { WithStencil, None };
+
+    Framebuffer() = default;
+    explicit Framebuffer(Depth depth) : _hasDepth(depth != Depth::None) {}
+
     /// Keeps what it has when that fits. Throws when the device cannot make it.
     void Resize(glm::ivec2 size, int samples = 0);
     unsigned Id() const { return _framebuffer; }
@@ -51,6 +56,7 @@ public:
     Bitmap Read(int shrink = 1) const;
 
 private:
+    bool _hasDepth = true;
     GlObject _framebuffer;
     GlObject _color;
     GlObject _depth;

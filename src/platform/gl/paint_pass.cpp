@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include "engine/graphics/paint/font.h"
+#include "engine/graphics/paint/rects.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/engine.h"
 
 namespace {
@@ -13,6 +15,17 @@ void SetClip(const std::optional<Rect>& clip) {
     const glm::ivec2 size = glm::ivec2(glm::round(clip->Max())) - min;
     glEnable(GL_SCISSOR_TEST);
     glScissor(min.x, min.y, size.x, size.y);
+}
+
+/// In pixels, for a batch that is painted on the screen.
+Rect AreaOf(const DrawList& list, const DrawList::Batch& batch) {
+    Vec2 low(1);
+    Vec2 high(-1);
+    for (const DrawList::Vertex& vertex : list.Vertices().subspan(batch.firstVertex, batch.vertexCount)) {
+        low = glm::min(low, Vec2(vertex.position));
+        high = glm::max(high, Vec2(vertex.position));
+    }
+    return {(low + 1.0f) * Screen::Size() / 2.0f, (high - low) * Screen::Size() / 2.0f};
 }
 
 }  // namespace
@@ -31,6 +44,27 @@ PaintPass::PaintPass(ShaderLibrary& shaders, SpriteTextures& sprites, GraphicsDe
 
 void PaintPass::Draw(const DrawList& list) {
     if (list.Vertices().empty()) return;
+    Begin(list);
+    for (const DrawList::Batch& batch : list.Batches()) DrawBatch(batch, batch.clip);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    SetClip(std::nullopt);
+}
+
+void PaintPass::Repaint(const DrawList& list, std::span<const Rect> areas) {
+    Begin(list);
+    glClearColor(0, 0, 0, 0);
+    for (const Rect& area : areas) {
+        SetClip(area);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (const DrawList::Batch& batch : list.Batches()) {
+            const Rect clip = Overlap(area, batch.clip.value_or(area));
+            if (HasArea(Overlap(clip, AreaOf(list, batch)))) DrawBatch(batch, clip);
+        }
+    }
+    SetClip(std::nullopt);
+}
+
+void PaintPass::Begin(const DrawList& list) {
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
@@ -41,21 +75,19 @@ void PaintPass::Draw(const DrawList& list) {
     glDepthMask(GL_FALSE);
     // A sign painted on a wall must win against the wall.
     glPolygonOffset(-1, -4);
+}
 
-    for (const DrawList::Batch& batch : list.Batches()) {
-        if (batch.vertexCount == 0) continue;
-        _shaders.Use("paint", static_cast<int>(batch.brush));
-        if (batch.brush == DrawList::Brush::Picture && !BindPicture(batch)) continue;
-        if (batch.brush == DrawList::Brush::Glyph) BindGlyphs();
-        (batch.depthTested ? glEnable : glDisable)(GL_DEPTH_TEST);
-        (batch.depthTested ? glEnable : glDisable)(GL_POLYGON_OFFSET_FILL);
-        SetClip(batch.clip);
-        glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
-        _figures.triangles += batch.vertexCount / 3;
-        ++_figures.drawCalls;
-    }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    SetClip(std::nullopt);
+void PaintPass::DrawBatch(const DrawList::Batch& batch, const std::optional<Rect>& clip) {
+    if (batch.vertexCount == 0) return;
+    _shaders.Use("paint", static_cast<int>(batch.brush));
+    if (batch.brush == DrawList::Brush::Picture && !BindPicture(batch)) return;
+    if (batch.brush == DrawList::Brush::Glyph) BindGlyphs();
+    (batch.depthTested ? glEnable : glDisable)(GL_DEPTH_TEST);
+    (batch.depthTested ? glEnable : glDisable)(GL_POLYGON_OFFSET_FILL);
+    SetClip(clip);
+    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    _figures.triangles += batch.vertexCount / 3;
+    ++_figures.drawCalls;
 }
 
 bool PaintPass::BindPicture(const DrawList::Batch& batch) {

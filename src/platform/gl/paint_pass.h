@@ -12,8 +12,12 @@ public:
 
     /// Sprites that have no texture yet are left out.
     void Draw(const DrawList& list);
+    /// Empties those areas, given in whole pixels, and draws only within them.
+    void Repaint(const DrawList& list, std::span<const Rect> areas);
 
 private:
+    void Begin(const DrawList& list);
+    void DrawBatch(const DrawList::Batch& batch, const std::optional<Rect>& clip);
     bool BindPicture(const DrawList::Batch& batch);
     void BindGlyphs();
 

@@ -14,7 +14,7 @@ namespace {
 constexpr int kSamples = 4;
 constexpr float kBestDetail = 1.6f;
 constexpr float kMostThinning = 2.5f;
-constexpr int kTriangleBudget = 65'000;
+constexpr int kTriangleBudget = 60'000;
 constexpr float kWorldShadowRadius = 26;
 constexpr float kPreviewShadowRadius = 7;
 constexpr float kLargestTargetSide = 2048;
@@ -37,8 +37,8 @@ void Renderer::DrawToWindow(Quality quality, bool directly) {
     if (DrawFrame(quality, directly) != 0) _frame.CopyTo(0);
 }
 
-Bitmap Renderer::Capture() {
-    DrawFrame(Quality::Best, false);
+Bitmap Renderer::Capture(Quality quality) {
+    DrawFrame(quality, false);
     return _frame.Read();
 }
 
@@ -60,7 +60,8 @@ unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow) {
     _mainView.Begin({.viewpoint = camera ? camera->View() : Viewpoint(),
                      .pixels = size,
                      .detail = best ? kBestDetail : 1,
-                     .thinning = best ? 0 : _thinning});
+                     .thinning = best ? 0 : _thinning,
+                     .cornerLight = !best});
     if (camera) _mainView.AddScene(camera->settings.layers);
     _mainView.Finish();
     _screen.Reset(size);
@@ -69,6 +70,9 @@ unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow) {
         MakePictures(*list);
         DrawTargets(*list, quality);
     }
+
+    if (best) _screenCache.Forget();
+    const bool screenKept = !best && _screenCache.Update(_screen, size);
 
     const Atmosphere atmosphere = _mainView.Sky().value_or(Atmosphere{});
     const bool refined = best && !_mainView.Batches().empty();
@@ -89,7 +93,11 @@ unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow) {
     if (!best) KeepToBudget(_figures.triangles - trianglesBefore);
 
     Bind(frame, size);
-    _paintPass.Draw(_screen);
+    if (screenKept) {
+        _screenCache.Draw();
+    } else {
+        _paintPass.Draw(_screen);
+    }
     return frame;
 }
 

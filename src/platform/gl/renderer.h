@@ -2,6 +2,7 @@
 
 #include "platform/gl/paint_pass.h"
 #include "platform/gl/scene_pass.h"
+#include "platform/gl/screen_cache.h"
 
 class Camera;
 
@@ -15,7 +16,7 @@ public:
     };
 
     void DrawToWindow(Quality quality, bool directly);
-    Bitmap Capture();
+    Bitmap Capture(Quality quality = Quality::Best);
     Bitmap Capture(const Sprite& sprite);
     GraphicsDevice::Figures Figures() const { return _figures; }
 
@@ -35,6 +36,7 @@ private:
     SpriteTextures _sprites;
     ScenePass _scenePass{_shaders, _figures};
     PaintPass _paintPass{_shaders, _sprites, _figures};
+    ScreenCache _screenCache{_shaders, _paintPass, _figures};
 
     SceneView _mainView;
     SceneView _targetView;

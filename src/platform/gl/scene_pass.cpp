@@ -10,6 +10,9 @@ constexpr int kShadowMapSide = 1536;
 constexpr float kSunDistance = 60;
 constexpr float kShadowDetail = 0.25f;
 constexpr int kDepthOnly = kPatternCount;
+constexpr int kPlainAtCorners = kPatternCount + 1;
+constexpr int kGlowAtCorners = kPatternCount + 2;
+constexpr float kNoFloor = -1e9f;
 /// With a sun shadow beside it, the round one only needs to mark the spot.
 constexpr float kBlobShareInSun = 0.75f;
 
@@ -21,6 +24,19 @@ struct ViewBlock {
     Vec4 toSun, sunlight, ambientAbove, ambientBelow;
     Vec4 skyTop, skyMiddle, fogColor, fogRange;
 };
+
+int VariantOf(const SceneView::Batch& batch) {
+    if (!batch.litAtCorners) return static_cast<int>(batch.pattern);
+    return batch.pattern == Pattern::Glow ? kGlowAtCorners : kPlainAtCorners;
+}
+
+float FloorHeight(const SceneView& view) {
+    float height = kNoFloor;
+    for (const SceneView::Plane& plane : view.Planes()) {
+        if (plane.height < view.From().Eye().y) height = std::max(height, plane.height);
+    }
+    return height;
+}
 
 }  // namespace
 
@@ -55,7 +71,7 @@ void ScenePass::DrawShadowMap(const SceneView& sunView) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.5f, 6);
     _meshes.SetInstances(sunView.Instances());
-    for (const SceneView::Batch& batch : sunView.Batches()) DrawBatch(batch, kDepthOnly, false);
+    for (const SceneView::Batch& batch : sunView.Batches()) DrawBatch(batch, kDepthOnly, false, kNoFloor);
     glDisable(GL_POLYGON_OFFSET_FILL);
     _sun = sunView.From();
 }
@@ -67,10 +83,11 @@ void ScenePass::Draw(const SceneView& view, const Atmosphere& atmosphere, std::o
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     _meshes.SetInstances(view.Instances());
+    const float floorHeight = FloorHeight(view);
     const auto drawBatches = [&](bool transparent) {
         for (const SceneView::Batch& batch : view.Batches()) {
             if (batch.transparent == transparent)
-                DrawBatch(batch, static_cast<int>(batch.pattern), _sun && batch.pattern != Pattern::Glow);
+                DrawBatch(batch, VariantOf(batch), _sun && batch.pattern != Pattern::Glow, floorHeight);
         }
     };
     drawBatches(false);
@@ -118,9 +135,10 @@ void ScenePass::SetView(const Viewpoint& viewpoint, const Atmosphere& atmosphere
     glFrontFace(GL_CW);
 }
 
-void ScenePass::DrawBatch(const SceneView::Batch& batch, int variant, bool shadows) {
+void ScenePass::DrawBatch(const SceneView::Batch& batch, int variant, bool shadows, float floorHeight) {
     _shaders.Use("model", variant, shadows);
     _shaders.Set("stretchedAxes", StretchedAxes(batch.form.shape));
+    _shaders.Set("floorAndEdge", Vec4(batch.mesh ? kNoFloor : floorHeight, LongestEdge(batch.form), 0, 0));
     (batch.mesh ? glDisable : glEnable)(GL_CULL_FACE);
     _figures.triangles += _meshes.Draw(batch);
     ++_figures.drawCalls;

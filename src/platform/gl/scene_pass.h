@@ -21,7 +21,7 @@ public:
 
 private:
     void SetView(const Viewpoint& viewpoint, const Atmosphere& atmosphere);
-    void DrawBatch(const SceneView::Batch& batch, int variant, bool shadows);
+    void DrawBatch(const SceneView::Batch& batch, int variant, bool shadows, float floorHeight);
     void DrawPlane(const SceneView::Plane& plane);
     void DrawBlobs(std::span<const SceneView::Blob> blobs);
     void DrawSquare();

@@ -37,6 +37,10 @@ GlObject Compile(std::string_view name, int variant, bool shadows) {
         glDeleteShader(shader);
     }
     glLinkProgram(program);
+    // Attached, the stages would keep megabytes of the compiler's work alive.
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+    for (const GLuint shader : stages) glDetachShader(program, shader);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {

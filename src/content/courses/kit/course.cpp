@@ -4,6 +4,7 @@
 #include "content/courses/kit/finish_gate.h"
 #include "content/courses/kit/scenery.h"
 #include "course/turrets/bullet_pooling.h"
+#include "course/visibility/far_sleepers.h"
 #include "engine/core/type_name.h"
 #include "engine/graphics/environment.h"
 #include "engine/physics/collider.h"
@@ -52,6 +53,7 @@ Platform Course::AddCheckPoint(Vec3 top, const StageBuilder::Furnisher& furnish)
     _built.route->stages.emplace_back().wayBack = AddWayBack(*_checkPoints.back(), _ground.theme, footing);
     LimitDrawDistance(pad, kPadSeenFrom);
     LimitDrawDistance(_checkPoints.back()->Object(), kFlagSeenFrom);
+    Root().GetOrAdd<FarSleepers>().Add(*_checkPoints.back()->settings.parentGroup, kFlagSeenFrom);
 
     SceneObject& section = Root().AddChild(fmt::format("Section {}", index));
     _built.sections.push_back(section.Add<Map>());

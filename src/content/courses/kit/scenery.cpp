@@ -1,5 +1,6 @@
 #include "content/courses/kit/scenery.h"
 
+#include "course/visibility/far_sleepers.h"
 #include "engine/graphics/model/model_renderer.h"
 
 namespace {
@@ -23,6 +24,7 @@ constexpr Belt kBelts[] = {
     {"Sky", &Theme::sky, 42, 22, 110, 0, 160, 0, true},
 };
 
+constexpr float kFarthestSeen = 900;
 constexpr float kArchSpacing = 120;
 constexpr float kArchSeenFrom = 230;
 constexpr float kFirstArch = 85;
@@ -33,7 +35,7 @@ constexpr int kTriesPerSite = 4;
 class Scatter {
 public:
     Scatter(SceneObject& parent, CourseGround& ground, std::span<const Vec3> line)
-        : _parent(parent), _ground(ground), _line(line) {}
+        : _parent(parent), _sleepers(parent.Add<FarSleepers>()), _ground(ground), _line(line) {}
 
     void AddLandmark() {
         const Vec3 at = OnFloor(_line.back() + kForward * (kLandmarkRadius + 6));
@@ -98,9 +100,11 @@ private:
         dresser(site);
         if (!model.IsEmpty()) object.Add<ModelRenderer>(model.Build());
         LimitDrawDistance(object, seenFrom);
+        _sleepers.Add(object, seenFrom > 0 ? seenFrom : kFarthestSeen);
     }
 
     SceneObject& _parent;
+    FarSleepers& _sleepers;
     CourseGround& _ground;
     std::span<const Vec3> _line;
     RandomGenerator _random{7};

@@ -321,6 +321,14 @@ Vec3 StretchedAxes(Primitive shape) {
     }
 }
 
+float LongestEdge(MeshDetail detail) {
+    const float aroundCircle = Turn(1, kCircleSegments[detail.curveLevel]);
+    if (detail.shape == Primitive::Sphere) return aroundCircle * std::sqrt(2.0f);
+    // A tube is at most half as thick as its ring.
+    if (detail.shape == Primitive::Torus) return aroundCircle + Turn(1, kTubeSegments[detail.bevelLevel]) / 2;
+    return 2 * std::sqrt(3.0f);
+}
+
 void SmoothNormals(MeshData& mesh) {
     mesh.normals.assign(mesh.positions.size(), Vec3(0));
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {

@@ -25,5 +25,8 @@ MeshData BuildPrimitiveMesh(MeshDetail detail);
 /// the bevel, which keeps its shape.
 Vec3 StretchedAxes(Primitive shape);
 
+/// No edge of the mesh is longer than this many times the greatest of its half sizes.
+float LongestEdge(MeshDetail detail);
+
 /// Gives each position the mean normal of the triangles that share it.
 void SmoothNormals(MeshData& mesh);

@@ -5,6 +5,7 @@
 #include <glm/gtc/packing.hpp>
 
 #include "engine/graphics/paint/font.h"
+#include "engine/graphics/paint/rects.h"
 #include "engine/scene/engine.h"
 
 namespace {
@@ -15,15 +16,6 @@ constexpr float kEmbolden = 0.02f;  ///< In font sizes, like the next three.
 constexpr float kMaxOutline = 0.2f;
 constexpr float kGlyphFringe = 0.07f;
 constexpr float kBaselineBelowMiddle = 0.355f;
-
-Rect Grown(const Rect& rect, Vec2 margin) { return {rect.min - margin, rect.size + margin * 2.0f}; }
-
-Rect Overlap(const Rect& a, const Rect& b) {
-    const Vec2 min = glm::max(a.min, b.min);
-    return {min, glm::max(glm::min(a.Max(), b.Max()) - min, 0.0f)};
-}
-
-bool HasArea(const Rect& rect) { return rect.size.x > 0 && rect.size.y > 0; }
 
 bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
     return a && b ? a->min == b->min && a->size == b->size : !a && !b;

@@ -17,21 +17,30 @@ constexpr float kGreatestFarness = 5;
 /// What looks larger than this is mostly spared: such things are few, and their corners would show.
 constexpr float kProminentPixels = 55;
 constexpr float kInvisibleAlpha = 1.0f / 255;
+/// On a flat face of a greater radius than this in the picture, gloss and fog change visibly between the corners.
+constexpr float kLargestCornerLitPixels = 60;
 
 float LargestScale(const Mat4& matrix) {
     return std::sqrt(
         std::max({LengthSquared(Vec3(matrix[0])), LengthSquared(Vec3(matrix[1])), LengthSquared(Vec3(matrix[2]))}));
 }
 
+bool MayBeLitAtCorners(const ModelPart& part, float pixelsPerMetre) {
+    if (part.material.pattern != Pattern::Plain && part.material.pattern != Pattern::Glow) return false;
+    const bool finelyDivided = part.shape == Primitive::Sphere || part.shape == Primitive::Torus;
+    return finelyDivided || part.radius * pixelsPerMetre < kLargestCornerLitPixels;
+}
+
 /// Solid parts group by shader and mesh, nearest first within a group; see-through ones follow, farthest first.
 std::uint32_t SortKey(const SceneView::Batch& batch, float depthShare) {
     if (batch.transparent) return 1u << 31 | static_cast<std::uint32_t>((1 - depthShare) * 0xFFFFFF);
-    return static_cast<std::uint32_t>(batch.pattern) << 26 | static_cast<std::uint32_t>(batch.form.Index()) << 16 |
-           static_cast<std::uint32_t>(depthShare * 0xFFFF);
+    return static_cast<std::uint32_t>(batch.pattern) << 27 | std::uint32_t{batch.litAtCorners} << 26 |
+           static_cast<std::uint32_t>(batch.form.Index()) << 16 | static_cast<std::uint32_t>(depthShare * 0xFFFF);
 }
 
 bool DrawTogether(const SceneView::Batch& a, const SceneView::Batch& b) {
-    return a.form == b.form && a.pattern == b.pattern && a.transparent == b.transparent && a.mesh == b.mesh;
+    return a.form == b.form && a.pattern == b.pattern && a.transparent == b.transparent &&
+           a.litAtCorners == b.litAtCorners && a.mesh == b.mesh;
 }
 
 }  // namespace
@@ -90,23 +99,25 @@ void SceneView::AddPart(const ModelPart& part, Vec2 patternTiling, Vec2 patternO
     if (material.color.a < kInvisibleAlpha && (!patterned || material.second.a < kInvisibleAlpha)) return;
     if (_setup.shadowsOnly && (transparent || !part.castsShadow)) return;
 
-    const MeshDetail form = MeshDetail::For(part, PixelsPerMetre(part.center, part.radius));
+    const float pixelsPerMetre = PixelsPerMetre(part.center, part.radius);
+    const MeshDetail form = MeshDetail::For(part, pixelsPerMetre);
     const float bevel = form.bevelLevel > 0 || part.shape == Primitive::Torus ? part.bevel : 0;
     // A second colour that states no alpha of its own shares the first one's.
     const Color second = material.second.a == 1 ? material.second.WithAlpha(material.color.a) : material.second;
     const glm::mat3& axes = part.axes;
-    const Entry& entry = _entries.emplace_back(
-        Entry{.instance = {.rows = {{axes[0].x, axes[1].x, axes[2].x, part.center.x},
-                                    {axes[0].y, axes[1].y, axes[2].y, part.center.y},
-                                    {axes[0].z, axes[1].z, axes[2].z, part.center.z}},
-                           .halfSizeAndBevel = {part.halfSize, bevel},
-                           .patternScaleAndOffset = {patternTiling * material.scale, patternOffset},
-                           .color = glm::packUnorm4x8(material.color.Channels()),
-                           .second = glm::packUnorm4x8(second.Channels())},
-              .batch = {.form = form,
-                        .mesh = part.mesh,
-                        .pattern = _setup.shadowsOnly ? Pattern::Plain : material.pattern,
-                        .transparent = transparent}});
+    const Entry& entry = _entries.emplace_back(Entry{
+        .instance = {.rows = {{axes[0].x, axes[1].x, axes[2].x, part.center.x},
+                              {axes[0].y, axes[1].y, axes[2].y, part.center.y},
+                              {axes[0].z, axes[1].z, axes[2].z, part.center.z}},
+                     .halfSizeAndBevel = {part.halfSize, bevel},
+                     .patternScaleAndOffset = {patternTiling * material.scale, patternOffset},
+                     .color = glm::packUnorm4x8(material.color.Channels()),
+                     .second = glm::packUnorm4x8(second.Channels())},
+        .batch = {.form = form,
+                  .mesh = part.mesh,
+                  .pattern = _setup.shadowsOnly ? Pattern::Plain : material.pattern,
+                  .transparent = transparent,
+                  .litAtCorners = _setup.cornerLight && !transparent && MayBeLitAtCorners(part, pixelsPerMetre)}});
 
     const float depthShare = std::min(1.0f, glm::distance(part.center, From().Eye()) / From().FarPlane());
     _order.push_back(std::uint64_t{SortKey(entry.batch, depthShare)} << 32 | (_entries.size() - 1));

@@ -23,6 +23,7 @@ public:
         float detail = 1;          ///< At 1, outlines are true to about half a pixel.
         float thinning = 0;        ///< Above 0, saves triangles: mostly far away, where small parts are left out too.
         bool shadowsOnly = false;  ///< The sun's view: only solid parts that cast a shadow.
+        bool cornerLight = false;  ///< Lights parts at their corners only, where that looks much the same.
     };
 
     /// One part, as the model shader reads it.
@@ -38,6 +39,7 @@ public:
         std::shared_ptr<const MeshData> mesh;
         Pattern pattern = Pattern::Plain;
         bool transparent = false;
+        bool litAtCorners = false;
         int first = 0;
         int count = 0;
     };
