@@ -4,6 +4,8 @@
 
 #include "engine/core/number_format.h"
 #include "engine/storage/preferences.h"
+#include "flow/session/game_manager.h"
+#include "player/player_controller.h"
 #include "playtest/pilot.h"
 
 namespace {
@@ -118,13 +120,25 @@ Json Shot(GameDriver& game, Words& words) {
     return {};
 }
 
+/// `snap JUMP FILE`: a shot at the top of that jump from now, taken while a later command plays.
+Json Snap(GameDriver& game, Words& words) {
+    const int jump = RoundToInt(words.Number());
+    game.afterFrame = [&game, jumpsLeft = jump, file = std::string(words.Rest()), wasRising = false]() mutable {
+        constexpr float kAlmostAtTop = 2;
+        const GameManager* session = GameManager::Instance();
+        const bool rising = session && session->Player()->VerticalVelocity() > kAlmostAtTop;
+        if (std::exchange(wasRising, rising) && !rising && --jumpsLeft == 0) game.Shot(file);
+    };
+    return {};
+}
+
 Json Stats(GameDriver& game, Words& /*words*/) { return game.TakeStats(); }
 
 using Command = Json (*)(GameDriver&, Words&);
 
 const std::map<std::string_view, Command> kCommands{
     {"wait", Wait},   {"open", Open}, {"tap", Tap},         {"touch", TouchScreen}, {"key", Key},     {"place", Place},
-    {"state", State}, {"find", Find}, {"pref", SavedValue}, {"shot", Shot},         {"stats", Stats}, {"pilot", Fly},
+    {"state", State}, {"find", Find}, {"pref", SavedValue}, {"shot", Shot},         {"stats", Stats}, {"pilot", Fly}, {"snap", Snap},
 };
 
 }  // namespace
