@@ -18,21 +18,24 @@ void SetOpacityBelow(const SceneObject& object, float opacity) {
 
 }  // namespace
 
-bool FadeInFrontOfPlayer::IsInTheWay() const {
+FadeInFrontOfPlayer::Standing FadeInFrontOfPlayer::FindStanding() const {
     const Camera* camera = Camera::Main();
     const GameManager* session = GameManager::Instance();
-    if (!camera || !session) return false;
+    if (!camera || !session) return Standing::Beyond;
     const Vec3 player = session->Player()->Object().Position() + kHead;
     const Vec3 toLens = Normalized(camera->Object().Position() - player);
     const Vec3 toBot = Object().Position() + settings.middle - player;
     const float nearer = glm::dot(toBot, toLens);
-    return nearer > -0.3f && glm::length(toBot - toLens * nearer) < settings.coverRadius;
+    if (nearer <= -0.3f) return Standing::Beyond;
+    return glm::length(toBot - toLens * nearer) < settings.coverRadius ? Standing::InTheWay : Standing::Nearer;
 }
 
 void FadeInFrontOfPlayer::OnAfterFrame() {
-    const float wanted = IsInTheWay() ? kFadedOpacity : 1;
+    const Standing standing = FindStanding();
+    // Close to the lens a name is huge, and lies across the player or the next landing.
+    if (settings.nameTag) settings.nameTag->SetActive(standing == Standing::Beyond);
+    const float wanted = standing == Standing::InTheWay ? kFadedOpacity : 1;
     if (wanted == 1 && _opacity == 1) return;
     _opacity = MoveTowards(_opacity, wanted, kFadePerSecond * Time::UnscaledDelta());
     SetOpacityBelow(Object(), _opacity);
-    if (settings.nameTag) settings.nameTag->SetActive(_opacity == 1);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-/// Makes a bot or a machine see-through, and hides its name, while it is between the camera and the player.
+/// Makes a bot or a machine see-through while it is between the camera and the player, and shows its name only while it is the farther of the two.
 class FadeInFrontOfPlayer final : public Component {
 public:
     struct Settings {
@@ -12,8 +12,10 @@ public:
     } settings;
 
 private:
+    enum class Standing { Beyond, Nearer, InTheWay };
+
     void OnAfterFrame() override;
-    bool IsInTheWay() const;
+    Standing FindStanding() const;
 
     float _opacity = 1;
 };

@@ -37,7 +37,10 @@ TEST_F(FirstGameTest, FromLaunchThroughDeathsBoostersAndSettingsToAFinishedMap) 
     Tap("Revive/Get");
     EXPECT_FALSE(Player().IsDie());
     EXPECT_TRUE(Player().IsShield());
+    game->Wait(0.5);
+    EXPECT_TRUE(game->ShowsText("ladder"));
     Pilot::For(*game)->ClimbBack();
+    EXPECT_FALSE(game->ShowsText("ladder"));
     ASSERT_TRUE(game->WaitUntil([] { return !Player().IsShield(); }, 31));
 
     Tap("Hud/Shield");

@@ -33,6 +33,8 @@ AIBotMovement::Objects AddBodies(SceneObject& parent, const Catalogue& catalogue
     for (const auto& entry : catalogue.Entries()) {
         if (entry.model) choices.push_back(entry.model.Load());
     }
+    // The first look is the one that players start in, and they must be able to tell which runner they are.
+    if (choices.size() > 1) choices.erase(choices.begin());
     AIBotMovement::Objects bodies;
     while (!choices.empty() && std::ssize(bodies) < kBodiesPerBot) {
         const Template choice = Random().Pick(choices);

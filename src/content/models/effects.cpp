@@ -208,7 +208,7 @@ ParticleEffect& Hearts(SceneObject& parent) {
 
 ParticleEffect& Shield(SceneObject& parent) {
     return Add(parent, "Shield", kChest,
-               {Bubble(Color(0x5CD0FF).WithAlpha(0.3f), 0.35f),
+               {Bubble(Color(0xB0F0FF).WithAlpha(0.26f), 0.35f),
                 {.loop = true,
                  .rate = 7,
                  .shape = Primitive::Star,

@@ -57,6 +57,8 @@ constexpr float kCameraDistance = 8;
 constexpr float kCameraLift = 1.4f;
 /// The camera rises only part of a jump, which keeps the shadow and the landing place in view.
 constexpr float kCameraLagSeconds = 0.26f;
+/// A missed jump ends under a step, where pulling in would fill the screen with its underside.
+constexpr float kThickestStep = 1;
 constexpr float kHealth = 100;
 
 /// Runs the jetpack's roar for as long as the player flies.
@@ -134,7 +136,7 @@ void AddCameras(Scene& scene, PlayerController& player) {
                                            .distance = kCameraDistance,
                                            .obstacles = kFooting,
                                            .verticalLagTime = kCameraLagSeconds,
-                                           .steepestPitch = kCamera.topClamp});
+                                           .steepestPitch = kCamera.topClamp, .thinSlab = kThickestStep});
     scene.Add("CameraSettings").Add<CameraSettings>({.virtualCamera = lens});
 
     player.settings.mainCamera = main;

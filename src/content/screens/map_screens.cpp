@@ -3,6 +3,7 @@
 #include "content/scenes/map_scene.h"
 #include "content/screens/evolution_screens.h"
 #include "content/screens/hud/hud.h"
+#include "content/screens/hud/way_back_hint.h"
 #include "content/screens/kit/kit.h"
 #include "content/screens/pets/pet_screens.h"
 #include "content/screens/popups/course_popups.h"
@@ -41,6 +42,7 @@ void AddMapScreens(MapScene& map) {
 
     // Each line adds one feature: its screen, and the button that opens it. Later ones lie on top.
     AddHud(screens);
+    AddWayBackHint(screens);
     AddShop(screens);
     AddMapSettings(screens);
     AddPetBag(screens);

@@ -19,6 +19,19 @@ constexpr float kLandedClearance = 0.9f;
 constexpr float kRiseDegreesPerSecond = 130;
 constexpr int kRiseHalvings = 7;
 
+/// How far `cast(start, length)` gets, up to `wanted`, when it goes on through whatever is thin from top to bottom.
+float DistanceToThick(float wanted, float ignoredThickness, const auto& cast) {
+    // A cast that starts inside something does not hit it again.
+    constexpr float kStepInside = 0.1f;
+    for (float start = 0; start < wanted;) {
+        const std::optional<RayHit> hit = cast(start, wanted - start);
+        if (!hit) break;
+        if (hit->collider->WorldBounds().Size().y >= ignoredThickness) return start + hit->distance;
+        start += hit->distance + kStepInside;
+    }
+    return wanted;
+}
+
 }  // namespace
 
 class FollowCameraSystem final : public FrameSystem {
@@ -54,7 +67,7 @@ void FollowCamera::Follow() {
         const Vec3 lens = anchor - rotation * kForward * settings.distance;
 
         // Pulling in along the line of sight to the target keeps the target at its place in the picture.
-        const float room = FreeShare(target, lens);
+        const float room = FreeShare(target, lens, lens.y > target.y ? settings.thinSlab : 0);
         if (snap || room <= _share) {
             _share = room;
             _shareSpeed = 0;
@@ -115,22 +128,20 @@ Quat FollowCamera::RotationAt(float rise) const {
     return settings.target->Rotation() * Euler(settings.tilt + rise, 0, 0);
 }
 
-float FollowCamera::FreeShare(Vec3 target, Vec3 lens) const {
+float FollowCamera::FreeShare(Vec3 target, Vec3 lens, float ignoredThickness) const {
     const float length = glm::distance(target, lens);
-    return length > 0 ? FreeDistance(target, (lens - target) / length, length) / length : 1;
+    return length > 0 ? FreeDistance(target, (lens - target) / length, length, ignoredThickness) / length : 1;
 }
 
-float FollowCamera::FreeDistance(Vec3 from, Vec3 direction, float wanted) const {
+float FollowCamera::FreeDistance(Vec3 from, Vec3 direction, float wanted, float ignoredThickness) const {
     if (settings.obstacles == 0 || wanted <= 0 || direction == Vec3(0)) return wanted;
-    float free = wanted;
-    if (const auto hit =
-            Physics::CastSphere(from, settings.radius, direction, wanted, settings.obstacles, Triggers::Ignore)) {
-        free = hit->distance;
-    }
+    const float free = DistanceToThick(wanted, ignoredThickness, [&](float start, float length) {
+        return Physics::CastSphere(from + direction * start, settings.radius, direction, length, settings.obstacles,
+                                   Triggers::Ignore);
+    });
     // A sphere that starts against a wall does not hit it; a ray still does.
-    if (const auto hit =
-            Physics::CastRay(from, direction, free + settings.radius, settings.obstacles, Triggers::Ignore)) {
-        free = std::max(0.0f, hit->distance - settings.radius);
-    }
-    return free;
+    const float seen = DistanceToThick(free + settings.radius, ignoredThickness, [&](float start, float length) {
+        return Physics::CastRay(from + direction * start, direction, length, settings.obstacles, Triggers::Ignore);
+    });
+    return seen < free + settings.radius ? std::max(0.0f, seen - settings.radius) : free;
 }

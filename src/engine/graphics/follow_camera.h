@@ -18,6 +18,7 @@ public:
         float easeOutTime = 0.3f;      ///< To return once the way is free. Pulling in is instant.
         float verticalLagTime = 0.1f;  ///< Softens jumps and landings; 0 follows rigidly.
         float steepestPitch = 0;       ///< How far down it may come to look, to see over something; 0 never rises.
+        float thinSlab = 0;  ///< Overhead things up to this thick are risen over, but are not worth pulling in for.
     } settings;
 
     float FieldOfView() const { return settings.fieldOfView; }
@@ -37,8 +38,8 @@ private:
     void RiseOverObstacles(Vec3 target, Vec3 anchor, bool snap);
     Quat RotationAt(float rise) const;
     /// How much of the way from the target to the lens is free, in 0..1.
-    float FreeShare(Vec3 target, Vec3 lens) const;
-    float FreeDistance(Vec3 from, Vec3 direction, float wanted) const;
+    float FreeShare(Vec3 target, Vec3 lens, float ignoredThickness = 0) const;
+    float FreeDistance(Vec3 from, Vec3 direction, float wanted, float ignoredThickness = 0) const;
 
     bool _settled = false;
     Vec3 _lastAnchor{0};

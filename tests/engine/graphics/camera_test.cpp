@@ -76,6 +76,22 @@ TEST_F(CameraTest, RisesOverALedgeThatTheTargetDropsPastInsteadOfPullingIn) {
     EXPECT_GT(EulerAngles(camera.Object().Rotation()).x, 35);
 }
 
+TEST_F(CameraTest, StaysOutPastAThinSlabOverheadButNotPastTheWallBehindItOrASlabUnderfoot) {
+    SceneObject& target = AddObject("Target").SetLocalEuler({30, 0, 0});
+    Follow(target).settings.thinSlab = 1;
+    for (const float y : {-1.5f, 1.5f}) AddObject("Slab", {0, y, -2}).Add<Collider>(Shape::Box({4, 0.8f, 4}));
+    RunFrames();
+    EXPECT_NEAR(glm::length(Eye()), 8, 0.05f);
+
+    AddObject("Wall", {0, 0, -6}).Add<Collider>(Shape::Box({9, 12, 1}));
+    RunFrames();
+    EXPECT_NEAR(Eye().z, -5.2f, 0.05f);
+
+    target.SetLocalEuler({-30, 0, 0});
+    RunFrames();
+    EXPECT_GT(Eye().y, -1.1f);
+}
+
 TEST_F(CameraTest, PullsInAtOnceAndEasesBackOut) {
     Follow(AddObject("Target"));
     AddObject("Trigger", {0, 0, -2}).Add<Collider>(Shape::Box({9, 9, 1}), Solidity::Trigger);

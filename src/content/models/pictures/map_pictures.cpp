@@ -31,6 +31,13 @@ void Tree(ModelBuilder& m, Vec3 at, float scale) {
     m.Sphere({0.35f, 0.85f, 0.2f}, 0.35f, 0x62D85A);
 }
 
+void Cactus(ModelBuilder& m, Vec3 at, float scale) {
+    const auto placed = m.At(at, {0, 30, 0}, scale);
+    m.Capsule({0, 0.7f, 0}, 0.24f, 1.6f, 0x30B070);
+    m.Capsule({0, 0.65f, 0}, 0.14f, 1.1f, 0x30B070, {0, 0, 90});
+    m.Mirror([&] { m.Capsule({0.45f, 0.88f, 0}, 0.14f, 0.7f, 0x30B070); });
+}
+
 void Flag(ModelBuilder& m, Vec3 at, Color color) {
     const auto placed = m.At(at, {0, 30, 0}, 0.32f);
     m.Cylinder({0, 1.6f, 0}, 0.1f, 3.2f, kSnow, 0.03f);
@@ -70,16 +77,15 @@ void Quiz(ModelBuilder& m) {
 }
 
 void Worm(ModelBuilder& m) {
-    Ground(m, 0x8FDD4E, 0xA8683C);
+    Ground(m, 0xFFD9A0, 0xE07A48);
     for (int i = 0; i < 9; ++i) {
         const float height = 0.35f + std::abs(std::sin(i * 0.5f)) * 0.5f + std::max(i - 6, 0) * 0.3f;
         m.Sphere({-1.3f + i * 0.27f, height, -0.9f + i * 0.2f}, 0.4f, i % 2 ? kPink : 0xFFB0D4);
     }
-    Tree(m, {0.9f, 0, -1.2f}, 1);
-    m.Cylinder({-1, 0.2f, 1.2f}, 0.12f, 0.4f, kCream);
-    m.Ellipsoid({-1, 0.45f, 1.2f}, {0.4f, 0.24f, 0.4f}, {kOrange, Pattern::Dots, kSnow, 4});
+    Cactus(m, {1.3f, 0, -1.2f}, 1);
+    Cactus(m, {-1.2f, 0, 1.2f}, 0.6f);
     const auto head = m.At({1, 1.9f, 0.85f}, {0, 25, 0});
-    m.Sphere({}, 0.58f, kPink);
+    m.Sphere({}, 0.58f, kBerry);
     GooglyEyes(m, {0.22f, 0.16f, 0.45f});
     m.Ellipsoid({0, -0.2f, 0.53f}, {0.15f, 0.09f, 0.04f}, 0x7A2340);
 }
@@ -156,8 +162,8 @@ void Sweets(ModelBuilder& m) {
 }
 
 void Blocks(ModelBuilder& m) {
-    constexpr std::uint32_t kSteps[] = {kLemon, kOrange, kPink, kLilac};
-    Ground(m, 0x6ED0FF, 0x4A7CE0);
+    constexpr std::uint32_t kSteps[] = {kLemon, 0x62D85A, 0x5CC8FF, kPink};
+    Ground(m, 0xFF7A2E, 0x5A4478);
     for (int i = 0; i < 4; ++i) {
         const Vec3 at{-1.15f + i * 0.78f, 0.35f + i * 0.42f, 1.15f - i * 0.75f};
         m.Box(at, {1, 0.3f, 1}, kSteps[i], 0.1f);
@@ -219,7 +225,7 @@ struct Diorama {
 
 constexpr Diorama kDioramas[] = {
     {"JumpEvolution", Spire, {0x48B4FF, 0xC0EEFF}}, {"Guess", Quiz, {0xFF9A60, 0xFFE0A0}},
-    {"Worm", Worm, {0x38CCD0, 0xD0FAD8}},           {"Kpop", Concert, {0x6A3CD8, 0xFF8AD8}},
+    {"Worm", Worm, {0x9A58D0, 0xFFB890}},           {"Kpop", Concert, {0x6A3CD8, 0xFF8AD8}},
     {"Squid", SeaFloor, {0x1468D0, 0x40D8E8}},      {"Chirstmas", SnowVillage, {0x3858C0, 0xA0C8FF}},
     {"ChocoCandy", Sweets, {0xFF90C0, 0xFFE6DC}},   {"Obby", Blocks, {0x9070F8, 0xE0D0FF}},
     {"Math", Sums, {0xFFC030, 0xFFF4B8}},           {"Teamwork", Friends, {0x40C880, 0xD8FAB8}},
