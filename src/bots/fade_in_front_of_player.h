@@ -2,7 +2,8 @@
 
 #include "engine/scene/component.h"
 
-/// Makes a bot or a machine see-through while it is between the camera and the player, and shows its name only while it is the farther of the two.
+/// Makes a bot or a machine see-through while it is between the camera and the player, and shows its name only while it
+/// is the farther of the two.
 class FadeInFrontOfPlayer final : public Component {
 public:
     struct Settings {

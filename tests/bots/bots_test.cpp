@@ -62,7 +62,7 @@ TEST_F(BotsTest, FiveAppearTwoSecondsApartNearThePlayerAndRunOn) {
         const AIBotMovement& bot = *Manager().Bots().back();
         EXPECT_EQ(bot.Object().Name(), fmt::format("AI_{}", count - 1));
         EXPECT_THAT(bot.CheckPoint(), AnyOf(0, 1));
-        EXPECT_THAT(bot.Object().GetInChildren<WorldText>()->Text(), testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(bot.Object().GetInChildren<WorldText>(Inactive::Include)->Text(), testing::Not(testing::IsEmpty()));
     }
     Put(2, 0);
     game->Wait(30);

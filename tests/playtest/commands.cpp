@@ -123,8 +123,10 @@ Json Shot(GameDriver& game, Words& words) {
 /// `snap JUMP FILE`: a shot at the top of that jump from now, taken while a later command plays.
 Json Snap(GameDriver& game, Words& words) {
     const int jump = RoundToInt(words.Number());
-    game.afterFrame = [&game, jumpsLeft = jump, file = std::string(words.Rest()), wasRising = false]() mutable {
+    game.afterFrame = [&game, earlier = std::move(game.afterFrame), jumpsLeft = jump, file = std::string(words.Rest()),
+                       wasRising = false]() mutable {
         constexpr float kAlmostAtTop = 2;
+        if (earlier) earlier();
         const GameManager* session = GameManager::Instance();
         const bool rising = session && session->Player()->VerticalVelocity() > kAlmostAtTop;
         if (std::exchange(wasRising, rising) && !rising && --jumpsLeft == 0) game.Shot(file);
@@ -137,8 +139,9 @@ Json Stats(GameDriver& game, Words& /*words*/) { return game.TakeStats(); }
 using Command = Json (*)(GameDriver&, Words&);
 
 const std::map<std::string_view, Command> kCommands{
-    {"wait", Wait},   {"open", Open}, {"tap", Tap},         {"touch", TouchScreen}, {"key", Key},     {"place", Place},
-    {"state", State}, {"find", Find}, {"pref", SavedValue}, {"shot", Shot},         {"stats", Stats}, {"pilot", Fly}, {"snap", Snap},
+    {"wait", Wait},   {"open", Open},   {"tap", Tap},   {"touch", TouchScreen}, {"key", Key},
+    {"place", Place}, {"state", State}, {"find", Find}, {"pref", SavedValue},   {"shot", Shot},
+    {"stats", Stats}, {"pilot", Fly},   {"snap", Snap},
 };
 
 }  // namespace

@@ -136,7 +136,8 @@ void AddCameras(Scene& scene, PlayerController& player) {
                                            .distance = kCameraDistance,
                                            .obstacles = kFooting,
                                            .verticalLagTime = kCameraLagSeconds,
-                                           .steepestPitch = kCamera.topClamp, .thinSlab = kThickestStep});
+                                           .steepestPitch = kCamera.topClamp,
+                                           .thinSlab = kThickestStep});
     scene.Add("CameraSettings").Add<CameraSettings>({.virtualCamera = lens});
 
     player.settings.mainCamera = main;

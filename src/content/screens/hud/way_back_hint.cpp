@@ -38,7 +38,8 @@ private:
         const Test::PlayerController& player = *session.Player();
         const auto& stages = settings.route->stages;
         const auto stage = static_cast<std::size_t>(Pref::CheckPoint());
-        if (!session.IsPlaying() || player.IsDie() || stage >= stages.size() || stages[stage].wayBack.empty()) return {};
+        if (!session.IsPlaying() || player.IsDie() || stage >= stages.size() || stages[stage].wayBack.empty())
+            return {};
 
         const Vec3 way = stages[stage].wayBack.front().position - player.Object().Position();
         if (player.IsGrounded()) _onFloor = std::abs(way.y) < kSameLevel;

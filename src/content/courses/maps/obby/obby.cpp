@@ -8,8 +8,8 @@ namespace {
 using namespace Stages;
 
 void BuildObby(Course& course) {
-    // One thing at a time, and nothing to time yet.
-    course.Stage(Gaps{.count = 3, .gap = 1.3f, .size = 2.8f, .rise = 0.4f, .zigzag = -2.4f}, Coins{4});
+    // One thing at a time, and nothing to time yet. The first stones are hit by running straight ahead.
+    course.Stage(Gaps{.count = 3, .gap = 1.2f, .size = 3.2f, .rise = 0.4f, .zigzag = -1.4f}, Coins{4});
     course.Turn(20).Stage(Gaps{.count = 4, .gap = 1.4f, .size = 2.6f, .rise = 0.3f, .zigzag = 1.6f}, Coins{4});
     course.Stage(Beams{.count = 2, .width = 1.4f, .rise = -0.7f}, Coins{5}, SkinZone{});
     course.Stage(Ladder{.height = 3.5f}, Slide{.drop = 4.5f}, Coins{6});
