@@ -8,6 +8,7 @@
 #include "engine/core/files.h"
 #include "engine/graphics/paint/world_text.h"
 #include "framework/tag_const.h"
+#include "player/body/pet_model_manager.h"
 #include "support/player_test.h"
 
 namespace {
@@ -17,8 +18,8 @@ using testing::AnyOf;
 /// Bots on the bare course, whose route runs straight from each checkpoint to the next and a little past the last.
 class BotsTest : public PlayerTest {
 protected:
-    void StartAt(int checkPoint, std::string server = {}) {
-        Start({.server = std::move(server), .build = [](MapScene& map) {
+    void StartAt(int checkPoint, std::string server = {}, GamePlayRoomMode mode = GamePlayRoomMode::Default) {
+        Start({.mode = mode, .server = std::move(server), .build = [](MapScene& map) {
                    auto& route = map.course.root->Add<CourseRoute>();
                    for (int i = 0; i < kCheckPoints; ++i) {
                        const Vec3 pad = kForward * kCheckPointSpacing * static_cast<float>(i);
@@ -133,6 +134,42 @@ TEST_F(BotsTest, AtTheEndPointABotIsPutBackBesideThePlayerOrLeavesIfThePlayerIsP
     game->Wait(5);
     EXPECT_TRUE(Bot(0).IsEnd());
     EXPECT_FALSE(Bot(0).Object().IsActive());
+}
+
+TEST_F(BotsTest, AShieldBoxHidesABotFromTheWormButNotFromTraps) {
+    StartAt(0);
+    game->Wait(2);
+    AIBotMovement& bot = Bot(0);
+    SceneObject& box = AddTrigger(bot.Object().Position(), Vec3(8), TagConst::kBoxShield);
+    game->Wait(0.05);
+    EXPECT_TRUE(bot.TargetIsBoxShield());
+    Touch(bot, TagConst::kTrap);
+    EXPECT_TRUE(bot.TargetIsDie());
+    box.SetPosition(kUp * 50.0f);
+    game->Wait(0.05);
+    EXPECT_FALSE(bot.TargetIsBoxShield());
+}
+
+TEST_F(BotsTest, InTheEvolutionModeTheyArePetsWithAHeadAndShoes) {
+    StartAt(0, {}, GamePlayRoomMode::JumpEvolution);
+    game->Wait(2);
+    const auto* pet = Bot(0).Object().GetInChildren<PetModelManager>();
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(pet->settings.pointHead->ChildCount(), 1);
+    EXPECT_EQ(pet->settings.pointLegsLeft.at(0)->ChildCount(), 1);
+}
+
+TEST_F(BotsTest, OfTwoNameTagsInOnePlaceOnlyOneShows) {
+    StartAt(0);
+    game->Wait(4);
+    Time::SetScale(0);
+    Bot(0).Object().SetPosition({0, 0, 8});
+    for (const auto& [aside, opacity] : {std::pair{0.3f, 0.0f}, {5.0f, 1.0f}}) {
+        Bot(1).Object().SetPosition({aside, 0, 8});
+        game->Wait(0.4);
+        EXPECT_EQ(Bot(0).settings.txtName->settings.opacity, 1);
+        EXPECT_EQ(Bot(1).settings.txtName->settings.opacity, opacity);
+    }
 }
 
 TEST_F(BotsTest, OddDataNeitherCrashesNorHangs) {

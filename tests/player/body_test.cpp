@@ -4,9 +4,11 @@
 #include "data/saves/pref.h"
 #include "engine/core/files.h"
 #include "engine/graphics/effects/particle_effect.h"
+#include "engine/graphics/effects/trail_renderer.h"
 #include "player/body/anim_state.h"
 #include "player/body/model_manager.h"
 #include "player/body/pet_model_manager.h"
+#include "player/body/wing_displays.h"
 #include "support/player_test.h"
 
 namespace {
@@ -46,6 +48,20 @@ TEST_F(BodyTest, ASkinWithATrailReplacesTheRunningDust) {
     EXPECT_FALSE(Player().settings.normalRunFx->Object().IsActive());
     Player().ChangeModel(0);
     EXPECT_TRUE(Player().settings.normalRunFx->Object().IsActive());
+}
+
+TEST_F(BodyTest, ADisplayFigureGetsAWingWhoseTrailsCanBeRemoved) {
+    Start();
+    SceneObject& figure = Scenes::Current().Add("Figure");
+    SceneObject& mount = figure.AddChild("Spine").AddChild("Point_Wing");
+    figure.Add<RandomWingDisplay>();
+    game->Frame();
+    auto* wing = mount.GetInChildren<PlayerWingVisual>();
+    ASSERT_NE(wing, nullptr);
+    wing->Object().AddChild("Tip").Add<TrailRenderer>();
+    wing->RemoveFlyTrailEffect();
+    EXPECT_EQ(mount.GetInChildren<TrailRenderer>(), nullptr);
+    EXPECT_EQ(mount.ChildCount(), 1);
 }
 
 TEST_F(BodyTest, UnknownSavedIdsAreReportedOnceAndTheFirstBodyIsUsed) {

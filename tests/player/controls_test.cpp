@@ -1,5 +1,7 @@
 #include "data/saves/pref.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/model/model_renderer.h"
+#include "player/body/model_manager.h"
 #include "support/player_test.h"
 
 namespace {
@@ -129,6 +131,17 @@ TEST_F(ControlsTest, TheCameraStaysOutOfWallsAndAboveTheFloorWithThePlayerInView
     game->Wait(1);
     EXPECT_GT(Lens().Position().y, 0.1f);
     EXPECT_GT(Lens().Forward().y, 0.3f);
+}
+
+TEST_F(ControlsTest, TheBodyFadesWhileTheCameraIsPressedUpToIt) {
+    Start();
+    const auto& body = *Player().Model()->Object().GetInChildren<ModelRenderer>();
+    SceneObject& ceiling = AddSolid({0, 2.3f, 0}, {40, 1, 40});
+    game->Wait(0.1);
+    EXPECT_EQ(body.Opacity(), 0);
+    ceiling.Destroy();
+    game->Wait(1);
+    EXPECT_EQ(body.Opacity(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/bots/bots.h"
 
 #include "bots/ai_bot_manager.h"
+#include "bots/name_tag_spacer.h"
 #include "content/bots/bot_template.h"
 #include "content/bots/course_mesh.h"
 #include "content/bots/waypoints.h"
@@ -21,7 +22,9 @@ void AddToMap(MapScene& map) {
     AddWaypoints(trails, surface.Mesh(), *course.checkPointParent);
 
     const bool asPets = map.map.mode == GamePlayRoomMode::JumpEvolution;
-    map.scene.Add("Bots").Add<AIBotManager>({.aiPrefabs = BotTemplate(asPets)});
+    SceneObject& bots = map.scene.Add("Bots");
+    bots.Add<AIBotManager>({.aiPrefabs = BotTemplate(asPets)});
+    bots.Add<NameTagSpacer>();
 }
 
 }  // namespace Bots

@@ -9,6 +9,8 @@ namespace {
 // behind, to the player.
 constexpr Vec2 kSpawnPlaces[] = {{-1.9f, -0.4f}, {1.9f, -0.4f}, {-1.7f, 0.7f}, {1.7f, 0.7f}};
 constexpr Vec2 kRestPlaces[] = {{-1.6f, 1.1f}, {1.6f, 1.1f}, {-1.1f, 1.8f}, {1.1f, 1.8f}};
+/// Before a hazard the player waits on the route itself, so bots wait to either side of it.
+constexpr Vec2 kWaitPlaces[] = {{-1.1f, 0}, {1.1f, 0}};
 constexpr float kRootAside = 1.4f;
 
 const AiPoint::Settings kPadRest{.timeRestMin = 0, .timeRestMax = 1.6f, .isRest = true};
@@ -20,10 +22,10 @@ constexpr float kCornerCosine = 0.9f;
 
 using Points = std::vector<Ref<AiPoint>>;
 
-/// A checkpoint's pad, facing the way in which its stage sets off.
+/// The ground around a trail's first foothold, facing the way in which the trail sets off.
 class Pad {
 public:
-    Pad(const Trail& trail, const NavMesh& mesh) : _mesh(mesh), _middle(trail.front().position) {
+    Pad(std::span<const Foothold> trail, const NavMesh& mesh) : _mesh(mesh), _middle(trail.front().position) {
         if (trail.size() > 1) _facing = LookRotation(Flat(trail[1].position - _middle));
     }
 
@@ -49,8 +51,8 @@ AiPoint& AddPoint(SceneObject& parent, std::string name, Vec3 position, const Ai
     return parent.AddChild(std::move(name)).SetPosition(position).Add<AiPoint>(settings);
 }
 
-void Lead(const Points& from, AiPoint& to) {
-    for (const Ref<AiPoint>& point : from) point->settings.nextPoints = {to};
+void Lead(const Points& from, const Points& to) {
+    for (const Ref<AiPoint>& point : from) point->settings.nextPoints = to;
 }
 
 bool IsCorner(const Trail& trail, std::size_t i) {
@@ -60,7 +62,8 @@ bool IsCorner(const Trail& trail, std::size_t i) {
 }
 
 /// Returns the section's last waypoints, which lead nowhere yet.
-Points AddSection(SceneObject& section, const Trail& trail, const Pad& pad, AiPoint& root) {
+Points AddSection(SceneObject& section, const Trail& trail, const NavMesh& mesh, AiPoint& root) {
+    const Pad pad(trail, mesh);
     SceneObject& spawns = section.AddChild(AIPointManager::kSpawnChild);
     for (const Vec3& place : pad.Fit(kSpawnPlaces))
         spawns.AddChild("Spawn").SetPosition(place).SetRotation(pad.Facing());
@@ -71,10 +74,16 @@ Points AddSection(SceneObject& section, const Trail& trail, const Pad& pad, AiPo
     int skipped = 0;
     for (std::size_t i = 1; i + 1 < trail.size(); ++i) {
         if (!trail[i].isBeforeHazard && !IsCorner(trail, i) && ++skipped < kMostFootholdsBetweenWaypoints) continue;
-        AiPoint& point = AddPoint(section, fmt::format("Waypoint {}", i), trail[i].position,
-                                  trail[i].isBeforeHazard ? kHazardRest : AiPoint::Settings{});
-        Lead(open, point);
-        open = {point};
+        const std::string name = fmt::format("Waypoint {}", i);
+        Points next;
+        if (trail[i].isBeforeHazard) {
+            for (const Vec3& place : Pad(std::span(trail).subspan(i), mesh).Fit(kWaitPlaces))
+                next.push_back(AddPoint(section, name, place, kHazardRest));
+        } else {
+            next.push_back(AddPoint(section, name, trail[i].position));
+        }
+        Lead(open, next);
+        open = next;
         skipped = 0;
     }
     return open;
@@ -93,12 +102,11 @@ void AddWaypoints(std::span<const Trail> trails, const NavMesh& mesh, SceneObjec
         }
         SceneObject& section = checkPointParent.Child(index).AddChild("BotPoints");
         section.Add<AIPointManager>();
-        const Pad pad(trail, mesh);
         const Vec2 aside[] = {{index % 2 ? kRootAside : -kRootAside, 0}};
-        AiPoint& root = AddPoint(section, AIPointManager::kMoveChild, pad.Fit(aside).front());
-        Lead(open, root);
-        open = AddSection(section, trail, pad, root);
-        if (index + 1 == count) Lead(open, AddPoint(section, "End", trail.back().position, {.isEnd = true}));
+        AiPoint& root = AddPoint(section, AIPointManager::kMoveChild, Pad(trail, mesh).Fit(aside).front());
+        Lead(open, {root});
+        open = AddSection(section, trail, mesh, root);
+        if (index + 1 == count) Lead(open, {AddPoint(section, "End", trail.back().position, {.isEnd = true})});
     }
 }
 

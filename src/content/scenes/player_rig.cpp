@@ -13,6 +13,7 @@
 #include "engine/physics/kinematic_body.h"
 #include "framework/layers.h"
 #include "framework/tag_const.h"
+#include "player/body/fade_near_camera.h"
 #include "player/body/player_sound.h"
 #include "player/controls/camera_settings.h"
 #include "player/life/hit_box_controller.h"
@@ -151,6 +152,7 @@ void AddCameras(Scene& scene, PlayerController& player) {
 PlayerController& AddPlayerRig(Scene& scene, Vec3 position) {
     SceneObject& object = scene.Add("Player", position).SetTag(TagConst::kPlayer).SetLayer(Layers::kPlayer);
     SceneObject& modelParent = object.AddChild("ModelParent");
+    modelParent.Add<FadeNearCamera>();
     object.Add<CharacterController>({.blockedBy = ~MaskOf(Layers::kPlayer, Layers::kBot)});
     object.Add<Test::PlayerInputManager>();
     auto& player = object.Add<PlayerController>({

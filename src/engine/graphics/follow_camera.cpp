@@ -56,7 +56,7 @@ void FollowCamera::Follow() {
         const Vec3 target = settings.target->DrawPosition();
         Vec3 anchor = target + settings.offset;
         const bool snap = !_settled || glm::distance(anchor, _lastAnchor) > kTeleportMetres;
-        const Vec3 drop = snap ? Vec3(0) : ComingDrop(target, _lastAnchor.y - anchor.y);
+        const Vec3 drop = snap ? Vec3(0) : ComingDrop(target, anchor - _lastAnchor);
         _settled = true;
         _lastAnchor = anchor;
 
@@ -93,10 +93,14 @@ void FollowCamera::FollowHeight(float height, bool snap) {
     _height = std::clamp(_height, height - kMaxLagRising, height + kMaxLagFalling);
 }
 
-Vec3 FollowCamera::ComingDrop(Vec3 target, float lastDrop) const {
-    if (lastDrop <= 0 || Time::UnscaledDelta() <= 0) return {};
-    const float drop = lastDrop / Time::UnscaledDelta() * kFallForesightSeconds;
-    return -kUp * std::max(0.0f, FreeDistance(target, -kUp, drop + kLandedClearance) - kLandedClearance);
+Vec3 FollowCamera::ComingDrop(Vec3 target, Vec3 lastStep) const {
+    if (lastStep.y >= 0 || Time::UnscaledDelta() <= 0) return {};
+    // Onwards first: one who is about to land on a platform is not about to drop past its edge.
+    const Vec3 travel = lastStep / Time::UnscaledDelta() * kFallForesightSeconds;
+    const Vec3 heading = Normalized(Flat(travel));
+    const Vec3 onwards = heading * FreeDistance(target, heading, glm::length(Flat(travel)));
+    const float drop = FreeDistance(target + onwards, -kUp, kLandedClearance - travel.y) - kLandedClearance;
+    return onwards - kUp * std::max(0.0f, drop);
 }
 
 void FollowCamera::RiseOverObstacles(Vec3 target, Vec3 anchor, bool snap) {

@@ -33,8 +33,8 @@ private:
     void OnDisable() override;
     void Follow();
     void FollowHeight(float height, bool snap);
-    /// Where a target that sank by `lastDrop` in this frame will shortly be, from where it is.
-    Vec3 ComingDrop(Vec3 target, float lastDrop) const;
+    /// Where a target that made `lastStep` in this frame will shortly be if it is falling, from where it is.
+    Vec3 ComingDrop(Vec3 target, Vec3 lastStep) const;
     void RiseOverObstacles(Vec3 target, Vec3 anchor, bool snap);
     Quat RotationAt(float rise) const;
     /// How much of the way from the target to the lens is free, in 0..1.

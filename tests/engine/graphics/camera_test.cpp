@@ -92,6 +92,18 @@ TEST_F(CameraTest, StaysOutPastAThinSlabOverheadButNotPastTheWallBehindItOrASlab
     EXPECT_GT(Eye().y, -1.1f);
 }
 
+TEST_F(CameraTest, HoldsStillForATargetThatIsAboutToLandBeyondAGap) {
+    SceneObject& target = AddObject("Target", {0, 3, -2}).SetLocalEuler({17, 0, 0});
+    Follow(target).settings.steepestPitch = 60;
+    AddObject("Behind", {0, -4, -7}).Add<Collider>(Shape::Box({9, 10, 8}));
+    AddObject("Ahead", {0, -5, 4}).Add<Collider>(Shape::Box({9, 10, 8}));
+    for (int frame = 0; frame < 10; ++frame) {
+        target.SetPosition(target.Position() + Vec3(0, -0.2f, 0.2f));
+        RunFrames();
+        ASSERT_NEAR(EulerAngles(camera.Object().Rotation()).x, 17, 0.1f) << frame;
+    }
+}
+
 TEST_F(CameraTest, PullsInAtOnceAndEasesBackOut) {
     Follow(AddObject("Target"));
     AddObject("Trigger", {0, 0, -2}).Add<Collider>(Shape::Box({9, 9, 1}), Solidity::Trigger);

@@ -41,7 +41,7 @@ void Presses::Build(StageBuilder& stage) const {
     const Model look = head ? head : StripedHead(stage.Look());
     for (int i = 0; i < count; ++i) {
         const Vec3 at = ObstaclePlace(deck, i, kSpacing);
-        stage.AddModel("Anvil", at, anvil);
+        stage.AddModel("Anvil", at, anvil).Add<FadeInFrontOfPlayer>({.middle = kUp, .coverRadius = 4});
         SceneObject& press = stage.AddModel("Press", at, look);
         press.Add<FadeInFrontOfPlayer>({.middle = kUp * kHead.y, .coverRadius = 2});
         MakeDeadly(press, Shape::Box(kHead - Vec3(0, 0.1f, 0.3f), kUp * kHead.y / 2.0f));

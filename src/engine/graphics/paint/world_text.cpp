@@ -5,7 +5,6 @@
 namespace {
 
 constexpr Vec2 kPlatePadding{1.1f, 0.3f};  ///< In font sizes.
-constexpr float kNearestTagMetres = 4;
 
 }  // namespace
 
@@ -21,7 +20,8 @@ std::optional<Painter::WorldPlacement> WorldText::Placement() const {
 }
 
 void WorldText::Paint(DrawList& list) {
-    if (settings.text.empty()) return;
+    if (settings.text.empty() || settings.opacity <= 0) return;
+    list.Fade(settings.opacity);
     if (settings.plate.a > 0) {
         const Vec2 size =
             TextLayout::Measure(settings.text, settings.size, settings.wrapWidth) + kPlatePadding * settings.size;

@@ -9,6 +9,9 @@
 /// Text that stands in the world, centred on its object and read by looking along the object's forward axis.
 class WorldText final : public Component, private Painter {
 public:
+    /// Text that faces the camera is gone when it comes this near.
+    static constexpr float kNearestTagMetres = 4;
+
     struct Settings {
         std::string text;
         float size = 0.5f;  ///< Of the font, in metres.
@@ -19,6 +22,7 @@ public:
         float wrapWidth = 0;   ///< Metres; 0 never wraps.
         bool faceCamera = false;
         float maxDistance = 80;
+        float opacity = 1;
     } settings;
 
     const std::string& Text() const { return settings.text; }

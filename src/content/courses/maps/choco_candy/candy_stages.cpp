@@ -1,5 +1,6 @@
 #include "content/courses/maps/choco_candy/candy_stages.h"
 
+#include "bots/fade_in_front_of_player.h"
 #include "content/courses/kit/footing_parts.h"
 #include "content/courses/maps/choco_candy/candy_props.h"
 #include "content/courses/pickups/pickups.h"
@@ -126,6 +127,7 @@ void LollipopMills::Build(StageBuilder& stage) const {
         AddStick(stage, hub + kForward * 0.35f, 0.28f, Models::kMint);
         SceneObject& mill = stage.AddModel("Mill", hub, sails);
         mill.Add<TrapRotation>({.speed = side * speed, .rotZ = true});
+        mill.Add<FadeInFrontOfPlayer>({.middle = at - hub + kUp, .coverRadius = kArm + kHead});
         for (const float end : kSides) {
             MakeDeadly(mill.AddChild("Head", kUp * end * kArm).SetLocalEuler({90, 0, 0}),
                        Shape::Cylinder(kHead - 0.1f, 0.35f));

@@ -16,6 +16,7 @@
 #include "flow/session/check_point.h"
 #include "flow/triggers/box_event_trigger.h"
 #include "flow/triggers/trigger_model_manager.h"
+#include "framework/layers.h"
 
 namespace {
 
@@ -106,8 +107,12 @@ BuiltCourse LayOut(SceneObject& root) {
     return built;
 }
 
-void RaiseCamera(Scene& scene, const BuiltCourse& /*course*/) {
-    scene.Root().GetInChildren<FollowCamera>()->settings.tilt = kCameraTilt;
+/// Every flight passes close under an island, where a camera that gave way would dive at the player. So it keeps its
+/// distance, and what comes in between turns see-through.
+void FreeCamera(Scene& scene, const BuiltCourse& /*course*/) {
+    auto& camera = scene.Root().GetInChildren<FollowCamera>()->settings;
+    camera.tilt = kCameraTilt;
+    camera.obstacles = MaskOf(Layers::kCameraStop);
 }
 
 }  // namespace
@@ -115,6 +120,6 @@ void RaiseCamera(Scene& scene, const BuiltCourse& /*course*/) {
 MapDefinition Maps::JumpEvolution() {
     return {.scene = SceneType::JumpEvolution,
             .mode = GamePlayRoomMode::JumpEvolution,
-            .extras = RaiseCamera,
+            .extras = FreeCamera,
             .layOut = LayOut};
 }

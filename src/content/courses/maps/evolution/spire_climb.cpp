@@ -1,3 +1,4 @@
+#include "bots/fade_in_front_of_player.h"
 #include "content/courses/maps/evolution/spire.h"
 #include "content/courses/maps/evolution/spire_models.h"
 #include "content/courses/maps/evolution/spire_plan.h"
@@ -38,6 +39,7 @@ void AddBeanstalk(SceneObject& root) {
         m.Star(kUp * (height + 2.5f), 4, Material::Glow(Models::kLemon));
     });
     stalk.SetLayer(Layers::kGround).Add<Collider>(Shape::Cylinder(kStalkRadius, height, kUp * height / 2.0f));
+    stalk.Add<FadeInFrontOfPlayer>({.byColliders = true});
 }
 
 /// Plants stand on the rim, off the line on which the island is crossed.
@@ -66,6 +68,7 @@ void AddIsland(SceneObject& root, const Island& island, RandomGenerator& random)
         SculptIsland(m, island.radius, ClimateOf(island.tier));
         Decorate(m, island, random);
     });
+    object.Add<FadeInFrontOfPlayer>({.byColliders = true});
 }
 
 /// The next island is often far above the view, so an arrow, a vine and a column of coins lead up to it.

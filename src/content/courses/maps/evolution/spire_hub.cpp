@@ -31,7 +31,9 @@ void AddGround(SceneObject& root) {
                               .distant = 0x8EDC8A,
                               .scale = 0.7f,
                               .speed = 0});
-    root.AddChild("Ground", kAxis).SetLayer(Layers::kGround).Add<Collider>(Shape::Box({400, 8, 400}, kUp * -4.0f));
+    const Shape soil = Shape::Box({400, 8, 400}, kUp * -4.0f);
+    root.AddChild("Ground", kAxis).SetLayer(Layers::kGround).Add<Collider>(soil);
+    root.AddChild("CameraStop", kAxis - kUp * 0.05f).SetLayer(Layers::kCameraStop).Add<Collider>(soil);
 
     // Unseen walls, higher than any flight, keep every fall on the meadow. The camera passes through them.
     constexpr int kWalls = 12;

@@ -1,3 +1,4 @@
+#include "bots/fade_in_front_of_player.h"
 #include "content/courses/maps/evolution/spire.h"
 #include "content/courses/maps/evolution/spire_plan.h"
 #include "content/courses/zones/shop_stands.h"
@@ -45,6 +46,7 @@ SceneObject& AddStair(SceneObject& root, float fromBearing, float fromHeight, co
                     Models::kRainbow[step++ % std::size(Models::kRainbow)]);
         }
     });
+    stair.Add<FadeInFrontOfPlayer>({.byColliders = true});
     return stair;
 }
 

@@ -49,7 +49,7 @@ void BuildKpop(Course& course) {
     course.Stage(SpeakerBlasts{.count = 2, .rest = 2}, Coins{3}, SkinZone{});
     course.Turn(-20).Stage(Turntables{.count = 3, .speed = 33}, Coins{5});
     course.Turn(-18).Stage(KeySteps{.count = 5, .rise = 0.4f, .letters = "DANCE"}, Coins{5}, Diamond{});
-    course.Stage(Equaliser{}, Slide{.drop = 2.5f}, Coins{6}, WingZone{});
+    course.Stage(Equaliser{}, Ladder{.height = 3}, Slide{.drop = 5.5f}, Coins{6}, WingZone{});
 
     // The show.
     course.Stage(Turrets{.count = 2, .interval = 2.4f, .arms = megaphones}, Coins{4});

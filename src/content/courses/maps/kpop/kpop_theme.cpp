@@ -12,6 +12,7 @@
 #include "course/decor/rotate_tween.h"
 #include "course/visibility/animator_visibility.h"
 #include "engine/animation/animator.h"
+#include "player/body/wing_displays.h"
 
 namespace {
 
@@ -76,12 +77,13 @@ void Bounce(SceneObject& object, float amplitude, float phase) {
     object.Add<FloatSwing>({.amplitude = amplitude, .frequency = kBeatsPerSecond, .phaseOffset = phase});
 }
 
-void AddDancer(SceneObject& parent, Vec3 at, float scale, int index) {
+SceneObject& AddDancer(SceneObject& parent, Vec3 at, float scale, int index) {
     constexpr std::string_view kIdols[] = {"beats", "queenie", "whiskers", "nimbus", "confetti"};
     SceneObject& dancer = parent.AddChild("Dancer", at).SetLocalEuler({0, 180, 0}).SetLocalScale(scale);
     Models::BuildMascot(dancer, Models::SkinLook(kIdols[index % std::size(kIdols)]));
     dancer.Add<Animator>({.set = Models::RunnerAnimations(), .reach = 3 * scale}).Play(index % 2 ? "Wave" : "Cheer");
     dancer.Add<AnimatorVisibility>();
+    return dancer;
 }
 
 void AddSearchlight(Site& site, Vec3 at, float length, Color color) {
@@ -111,7 +113,8 @@ void Nearby(Site& site) {
         case 0:
         case 3:
             m.Star({0, 2.4f, 1.4f}, 2.3f, Material::Glow(site.color));
-            return AddDancer(AddNearbyOnly(site.object, 60), {0, kHeight, -0.8f}, 1.6f, site.index);
+            AddDancer(AddNearbyOnly(site.object, 60), {0, kHeight, -0.8f}, 1.6f, site.index);
+            return;
         case 1:
             return DrumKit(m, site.color);
         case 4:
@@ -209,7 +212,10 @@ void MainStage(Site& site) {
         AddSearchlight(site, {x * 9, kHeight + 0.5f, 4}, 44, Neon(x > 0));
     }
     SceneObject& band = AddNearbyOnly(site.object, 120);
-    for (int i = 0; i < 4; ++i) AddDancer(band, {(i - 1.5f) * 5.5f, kHeight, -6}, 2.8f, i);
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& idol = AddDancer(band, {(i - 1.5f) * 5.5f, kHeight, -6}, 2.8f, i);
+        if (i == 0 || i == 3) idol.Add<RandomWingDisplay>();
+    }
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ void BuildSquid(Course& course) {
     // The squid's den.
     course.Turn(-20).Stage(Current{.count = 4, .force = -2}, TippingPlanks{.count = 2, .rise = -0.8f}, Coins{6});
     course.Turn(-14).Stage(Ferries{.count = 2, .speed = 2.8f}, BubbleLift{.height = 3}, Coins{5}, SkinZone{});
-    course.Stage(Tentacles{.count = 4, .seconds = 1.25f}, Slide{.drop = 3.5f}, Coins{6}, Diamond{});
+    course.Stage(Tentacles{.count = 4, .seconds = 1.25f}, Ladder{.height = 3}, Slide{.drop = 6.5f}, Coins{6},
+                 Diamond{});
     course.Stage(GlassBridge{.rows = 4}, GiantSquid{}, Coins{7});
 }
 

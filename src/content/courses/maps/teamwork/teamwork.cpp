@@ -30,7 +30,7 @@ void BuildTeamwork(Course& course) {
 
     // The assembly line.
     course.Turn(-18).Stage(Conveyor{.length = 7}, Presses{.count = 2, .seconds = 0.9f}, Coins{6}, Diamond{});
-    course.Stage(CrewLift{}, Slide{.drop = 4}, Coins{6});
+    course.Stage(CrewLift{}, Ladder{.height = 2.5f}, Slide{.drop = 6.5f}, Coins{6});
     course.Turn(-20).Stage(Doorway{.kind = Doorway::Kind::Hinged}, TimedBridge{}, Coins{5}, PetZone{.id = 4});
     course.Turn(16).Stage(Pendulums{.count = 3, .weight = saw}, SwitchSteps{.count = 3}, Coins{7}, Diamond{});
     course.Stage(Shuttles{.count = 2, .speed = 2.4f}, BridgeSwap{.length = 10}, Coins{5}, JetpackZone{});
