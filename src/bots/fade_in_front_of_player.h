@@ -5,7 +5,8 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 
-/// Makes a bot, a machine or an island see-through while it is between the camera and the player, and shows its name only while it is the farther of the two.
+/// Makes a bot, a machine or an island see-through while it is between the camera and the player, and shows its name
+/// only while it is the farther of the two.
 class FadeInFrontOfPlayer final : public Component {
 public:
     struct Settings {
