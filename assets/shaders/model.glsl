@@ -1,4 +1,7 @@
-// The parts of models. VARIANT is the Pattern, or one of the last three.
+// The parts of models. VARIANT is the Pattern, plus 16 to work out light and fog at the corners, not for each pixel.
+#define PATTERN (VARIANT % 16)
+#define AT_CORNERS (VARIANT >= 16)
+
 #define PLAIN 0
 #define CHECKER 1
 #define STRIPES 2
@@ -15,21 +18,20 @@
 #define BANDS 13
 #define CHEVRONS 14
 #define DEPTH_ONLY 15
-#define PLAIN_AT_CORNERS 16
-#define GLOW_AT_CORNERS 17
 
-#define AT_CORNERS (VARIANT > DEPTH_ONLY)
-#define GLOWS (VARIANT == GLOW || VARIANT == GLOW_AT_CORNERS)
-#define PATTERNED (VARIANT != PLAIN && VARIANT != GLOW && VARIANT < DEPTH_ONLY)
-#define BY_FACE (VARIANT == CHECKER || VARIANT == DOTS || VARIANT == WAFFLE || (VARIANT >= HEXAGONS && VARIANT <= GRID))
+#define PATTERNED (PATTERN != PLAIN && PATTERN != GLOW && PATTERN != DEPTH_ONLY)
+#define BY_FACE (PATTERN == CHECKER || PATTERN == DOTS || PATTERN == WAFFLE || (PATTERN >= HEXAGONS && PATTERN <= GRID))
 
 #if AT_CORNERS
-VARYING vec3 litColor;
-#elif VARIANT != DEPTH_ONLY
+VARYING vec4 litColor;
+#if PATTERNED
+VARYING vec4 litSecond;
+#endif
+#elif PATTERN != DEPTH_ONLY
 VARYING vec3 worldNormal;
 VARYING vec3 offsetToEye;
 flat VARYING vec4 color;
-#if VARIANT != PLAIN
+#if PATTERN != PLAIN
 flat VARYING vec4 second;
 #endif
 #if SHADOWS
@@ -45,11 +47,12 @@ VARYING vec3 ownNormal;
 
 vec4 glow(vec4 top, vec4 underneath, vec3 normal) { return mix(underneath, top, smoothstep(-.8, .5, normal.y)); }
 
-// Light and fog.
-vec3 shade(vec3 surface, vec3 normal, vec3 fromSurfaceToEye, float sunlit) {
+// A surface in light and fog, with premultiplied alpha.
+vec4 shade(vec4 paint, vec3 normal, vec3 fromSurfaceToEye, float sunlit) {
+    vec3 surface = paint.rgb;
     vec3 toEye = normalize(fromSurfaceToEye);
     float fog = clamp((dot(toEye, fromSurfaceToEye) - fogRange.x) / (fogRange.y - fogRange.x), 0., 1.);
-#if GLOWS
+#if PATTERN == GLOW
     vec3 lit = surface;
 #else
     float sun = smoothstep(-.2, .85, dot(normal, toSun.xyz)) * sunlit;
@@ -66,7 +69,7 @@ vec3 shade(vec3 surface, vec3 normal, vec3 fromSurfaceToEye, float sunlit) {
     rim *= rim;
     lit += (gloss * gloss * sun + rim * rim) * .17;
 #endif
-    return mix(min(lit, 1.), fogColor.rgb, fog * (2. - fog) * .9);
+    return vec4(mix(min(lit, 1.), fogColor.rgb, fog * (2. - fog) * .9), 1) * paint.a;
 }
 
 #ifdef VERTEX
@@ -99,12 +102,15 @@ void main() {
     vec3 facing = vec3(dot(row0.xyz, normal), dot(row1.xyz, normal), dot(row2.xyz, normal));
 #if AT_CORNERS
     facing = normalize(facing);
-    litColor = shade((GLOWS ? glow(partColor, partSecond, facing) : partColor).rgb, facing, eye.xyz - world, 1.);
-#elif VARIANT != DEPTH_ONLY
+    litColor = shade(PATTERN == GLOW ? glow(partColor, partSecond, facing) : partColor, facing, eye.xyz - world, 1.);
+#if PATTERNED
+    litSecond = shade(partSecond, facing, eye.xyz - world, 1.);
+#endif
+#elif PATTERN != DEPTH_ONLY
     worldNormal = facing;
     offsetToEye = eye.xyz - world;
     color = partColor;
-#if VARIANT != PLAIN
+#if PATTERN != PLAIN
     second = partSecond;
 #endif
 #if SHADOWS
@@ -113,7 +119,7 @@ void main() {
 #endif
 
 #if PATTERNED
-#if VARIANT == ICING
+#if PATTERN == ICING
     local.y -= halfSizeAndBevel.y;
 #endif
     place = local.xyz * patternScaleAndOffset.xxy + vec3(patternScaleAndOffset.z, 0, patternScaleAndOffset.w);
@@ -123,13 +129,9 @@ void main() {
 #endif
 }
 
-#elif VARIANT == DEPTH_ONLY
+#elif PATTERN == DEPTH_ONLY
 
 void main() {}
-
-#elif AT_CORNERS
-
-void main() { pixel = vec4(litColor, 1); }
 
 #else
 
@@ -141,54 +143,65 @@ float pattern() {
     vec2 p = facing.y > .6 ? place.xz : facing.x > facing.z ? place.zy : place.xy;
 #endif
 
-#if VARIANT == CHECKER
+#if PATTERN == CHECKER
     float a = above(zigzag(p.x * .5 + .25)), b = above(zigzag(p.y * .5 + .25));
     return a + b - 2. * a * b;
-#elif VARIANT == STRIPES
+#elif PATTERN == STRIPES
     return above(zigzag(place.x + place.y + place.z));
-#elif VARIANT == DOTS
+#elif PATTERN == DOTS
     p.x += .5 * floor(p.y);
     return above(.2 - length(fract(p) - .5));
-#elif VARIANT == ICING
+#elif PATTERN == ICING
     return above(place.y + .5 + .13 * sin(place.x * 4.3 + place.z * 3.7) + .07 * sin(place.x * 1.9 - place.z * 2.3));
-#elif VARIANT == SWIRL
+#elif PATTERN == SWIRL
     return above(sin(atan(place.z, place.x) * 3. + length(place.xz) * 7.));
-#elif VARIANT == WAFFLE
+#elif PATTERN == WAFFLE
     return above(max(zigzag(p.x + p.y), zigzag(p.x - p.y)) - .16);
-#elif VARIANT == CANE
+#elif PATTERN == CANE
     return above(sin(atan(place.z, place.x) + place.y * 6.2832));
-#elif VARIANT == HEXAGONS
+#elif PATTERN == HEXAGONS
     const vec2 cell = vec2(1, 1.7321);
     vec2 a = abs(fract(p / cell) - .5) * cell, b = cell * .5 - a;
     return above(min(max(a.x, dot(a, cell * .5)), max(b.x, dot(b, cell * .5))) - .44);
-#elif VARIANT == BRICKS
+#elif PATTERN == BRICKS
     p.y *= 2.;
     return max(above(zigzag(p.y) - .19), above(zigzag(p.x + .5 * floor(p.y)) - .22));
-#elif VARIANT == PLANKS
+#elif PATTERN == PLANKS
     p.y *= 2.;
     float plank = floor(p.y);
     float seam = max(above(zigzag(p.y) - .21), above(zigzag(p.x * .3 + plank * .37) - .244));
     return max(seam, fract(plank * .618) * .3);
-#elif VARIANT == GRID
+#elif PATTERN == GRID
     return above(max(zigzag(p.x), zigzag(p.y)) - .21);
-#elif VARIANT == BANDS
+#elif PATTERN == BANDS
     return above(zigzag(place.y));
-#elif VARIANT == CHEVRONS
+#elif PATTERN == CHEVRONS
     return above(zigzag(place.z + abs(place.x) * .7) - .08);
 #endif
 }
 #endif
 
+#if AT_CORNERS && PATTERNED
+
+void main() { pixel = mix(litColor, litSecond, pattern()); }
+
+#elif AT_CORNERS
+
+void main() { pixel = litColor; }
+
+#else
+
 void main() {
     vec3 normal = normalize(worldNormal);
-#if VARIANT == GLOW
+#if PATTERN == GLOW
     vec4 surface = glow(color, second, normal);
 #elif PATTERNED
     vec4 surface = mix(color, second, pattern());
 #else
     vec4 surface = color;
 #endif
-    pixel = vec4(shade(surface.rgb, normal, offsetToEye, sunShare(inShadowMap)), 1) * surface.a;
+    pixel = shade(surface, normal, offsetToEye, sunShare(inShadowMap));
 }
 
+#endif
 #endif

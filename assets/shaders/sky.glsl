@@ -5,6 +5,8 @@ VARYING vec3 ray;
 
 void main() {
     vec2 corner = squareCorner();
+    // Below the horizon it would be the fog's colour, which is there already.
+    if (viewUp.y > 0.) corner.y = clamp(-(viewForward.y + abs(viewRight.y) + .03) / viewUp.y, corner.y, 1.);
     ray = viewForward.xyz + viewRight.xyz * corner.x + viewUp.xyz * corner.y;
     gl_Position = vec4(corner, 1, 1);
 }

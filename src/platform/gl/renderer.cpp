@@ -1,6 +1,7 @@
 #include "platform/gl/renderer.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -8,6 +9,7 @@
 #include "engine/graphics/paint/painting.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/view/studio.h"
+#include "engine/scene/scene.h"
 
 namespace {
 
@@ -34,7 +36,14 @@ glm::ivec2 SizeAtHeight(Vec2 natural, int height) {
 }  // namespace
 
 void Renderer::DrawToWindow(Quality quality, bool directly) {
+    _sceneIsNew = !std::exchange(_sceneRoot, Scenes::Current().Root());
+    if (_sceneIsNew && quality == Quality::Fast) ReleaseMemory();
     if (DrawFrame(quality, directly) != 0) _frame.CopyTo(0);
+}
+
+void Renderer::ReleaseMemory() {
+    _scenePass.ReleasePrograms();
+    malloc_trim(0);
 }
 
 Bitmap Renderer::Capture(Quality quality) {
@@ -63,6 +72,8 @@ unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow) {
                      .thinning = best ? 0 : _thinning,
                      .cornerLight = !best});
     if (camera) _mainView.AddScene(camera->settings.layers);
+    // While the loading screen is still up, so that no program is compiled in the middle of a jump.
+    if (std::exchange(_sceneIsNew, false) && camera) _mainView.AddUnseenSamples();
     _mainView.Finish();
     _screen.Reset(size);
     Painting::PaintScreen(_screen);
@@ -71,6 +82,8 @@ unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow) {
         DrawTargets(*list, quality);
     }
 
+    _studio = {};
+    if (!best) _scenePass.ReleaseShadowMap();
     if (best) _screenCache.Forget();
     const bool screenKept = !best && _screenCache.Update(_screen, size);
 
@@ -155,7 +168,9 @@ void Renderer::DrawTarget(const Sprite& sprite, glm::ivec2 size, Quality quality
 Bitmap Renderer::MakePicture(const SpriteSource& source, int height) {
     if (const auto* bitmap = std::get_if<Bitmap>(&source.content)) return *bitmap;
     if (const auto* photo = std::get_if<SpriteSource::Photo>(&source.content)) return Photograph(*photo, height);
-    Result<Bitmap> drawn = Bitmap::FromSvg(std::get<SpriteSource::Drawing>(source.content).svg, 0, height);
+    const auto* packed = std::get_if<SpriteSource::Packed>(&source.content);
+    Result<Bitmap> drawn = packed ? Bitmap::Decode(packed->file)
+                                  : Bitmap::FromSvg(std::get<SpriteSource::Drawing>(source.content).svg, 0, height);
     return drawn ? std::move(*drawn) : Bitmap(1, 1);
 }
 

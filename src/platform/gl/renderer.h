@@ -23,6 +23,8 @@ public:
 private:
     /// Returns the framebuffer that holds the frame: 0, the window's, if that may be used and is good enough.
     unsigned DrawFrame(Quality quality, bool mayUseWindow);
+    /// Gives back what the last scene needed. In software, each program holds megabytes.
+    void ReleaseMemory();
     void KeepToBudget(int triangles);
     void DrawSunShadows(const Camera& camera, float radius, const Atmosphere& atmosphere);
     void MakePictures(const DrawList& list);
@@ -47,4 +49,6 @@ private:
     Framebuffer _multisampled;
     Framebuffer _studio;
     float _thinning = 0;
+    Ref<SceneObject> _sceneRoot;  ///< Of the scene last drawn to the window.
+    bool _sceneIsNew = false;
 };

@@ -10,8 +10,7 @@ constexpr int kShadowMapSide = 1536;
 constexpr float kSunDistance = 60;
 constexpr float kShadowDetail = 0.25f;
 constexpr int kDepthOnly = kPatternCount;
-constexpr int kPlainAtCorners = kPatternCount + 1;
-constexpr int kGlowAtCorners = kPatternCount + 2;
+constexpr int kAtCorners = 16;
 constexpr float kNoFloor = -1e9f;
 /// With a sun shadow beside it, the round one only needs to mark the spot.
 constexpr float kBlobShareInSun = 0.75f;
@@ -26,8 +25,7 @@ struct ViewBlock {
 };
 
 int VariantOf(const SceneView::Batch& batch) {
-    if (!batch.litAtCorners) return static_cast<int>(batch.pattern);
-    return batch.pattern == Pattern::Glow ? kGlowAtCorners : kPlainAtCorners;
+    return static_cast<int>(batch.pattern) + (batch.litAtCorners ? kAtCorners : 0);
 }
 
 float FloorHeight(const SceneView& view) {
@@ -74,6 +72,15 @@ void ScenePass::DrawShadowMap(const SceneView& sunView) {
     for (const SceneView::Batch& batch : sunView.Batches()) DrawBatch(batch, kDepthOnly, false, kNoFloor);
     glDisable(GL_POLYGON_OFFSET_FILL);
     _sun = sunView.From();
+}
+
+void ScenePass::ReleaseShadowMap() {
+    _shadowFramebuffer = {};
+    _shadowMap = {};
+}
+
+void ScenePass::ReleasePrograms() {
+    for (const char* name : {"model", "plane", "sky"}) _shaders.Release(name);
 }
 
 void ScenePass::Draw(const SceneView& view, const Atmosphere& atmosphere, std::optional<Color> background) {

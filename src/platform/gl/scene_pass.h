@@ -15,6 +15,8 @@ public:
     static SceneView::Setup SunView(Vec3 center, float radius, Vec3 toSun);
     /// The next Draw uses it.
     void DrawShadowMap(const SceneView& sunView);
+    void ReleaseShadowMap();
+    void ReleasePrograms();
 
     /// Into the bound framebuffer, over the sky or, if given, a plain background.
     void Draw(const SceneView& view, const Atmosphere& atmosphere, std::optional<Color> background);

@@ -60,6 +60,11 @@ void ShaderLibrary::Use(std::string_view name, int variant, bool shadows) {
     if (std::exchange(_inUse, program) != program) glUseProgram(program);
 }
 
+void ShaderLibrary::Release(std::string_view name) {
+    glUseProgram(_inUse = 0);
+    std::erase_if(_programs, [&](const auto& entry) { return std::get<0>(entry.first) == name; });
+}
+
 void ShaderLibrary::Set(const char* uniform, int value) const {
     glUniform1i(glGetUniformLocation(_inUse, uniform), value);
 }

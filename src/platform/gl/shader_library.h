@@ -14,6 +14,8 @@ public:
 
     /// `name` must be a literal. Throws when the file is missing or does not compile.
     void Use(std::string_view name, int variant = 0, bool shadows = false);
+    /// Frees all variants of that program until they are next used.
+    void Release(std::string_view name);
 
     /// These set a uniform of the program in use.
     void Set(const char* uniform, int value) const;

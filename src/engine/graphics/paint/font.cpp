@@ -155,7 +155,6 @@ Font::Glyph Font::Draw(char32_t character) {
 }
 
 glm::ivec2 Font::FindRoom(glm::ivec2 size) {
-    _atlas.resize(kAtlasWidth * kAtlasHeight);
     if (_shelf.x + size.x > kAtlasWidth) _shelf = {0, _shelf.y + std::exchange(_shelfHeight, 0)};
     if (_shelf.y + size.y > kAtlasHeight) {
         // Full: start again, and the glyphs still in use come back as they are asked for.
@@ -166,6 +165,7 @@ glm::ivec2 Font::FindRoom(glm::ivec2 size) {
     const glm::ivec2 place = _shelf;
     _shelf.x += size.x;
     _shelfHeight = std::max(_shelfHeight, size.y);
+    _atlas.resize(std::max<std::size_t>(_atlas.size(), (place.y + _shelfHeight) * kAtlasWidth));
     _changed = {_changed.end == 0 ? place.y : std::min(_changed.first, place.y),
                 std::max(_changed.end, place.y + size.y)};
     return place;

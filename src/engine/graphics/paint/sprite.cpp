@@ -52,7 +52,7 @@ Sprite Sprite::FromAsset(std::string_view path) { return Sprite(Share({SpriteSou
 Result<Sprite> Sprite::Decode(std::string_view file) {
     Result<Bitmap> bitmap = Bitmap::Decode(file);
     if (!bitmap) return Failure{bitmap.Error()};
-    return FromBitmap(std::move(*bitmap));
+    return Sprite(Share({SpriteSource::Packed{std::string(file)}, Vec2(bitmap->width, bitmap->height)}));
 }
 
 Sprite Sprite::FromBitmap(Bitmap bitmap) { return Sprite(Share({std::move(bitmap)})); }

@@ -12,6 +12,10 @@ struct SpriteSource {
     struct Drawing {
         std::string svg;
     };
+    /// A PNG or JPEG file known to be sound. It is a small part of the size of its pixels, which the device holds.
+    struct Packed {
+        std::string file;
+    };
     struct Photo {
         std::function<Model()> build;
         IconView view;
@@ -21,7 +25,7 @@ struct SpriteSource {
         std::string path;
     };
 
-    std::variant<Bitmap, Drawing, Photo, Target, Asset> content;
+    std::variant<Bitmap, Packed, Drawing, Photo, Target, Asset> content;
     Vec2 size{0};
 
     /// Reads an asset and finds the size, once. What cannot be read is logged and becomes one clear pixel.

@@ -5,6 +5,7 @@
 
 #include "engine/graphics/model/model_renderer.h"
 #include "engine/graphics/paint/painting.h"
+#include "engine/scene/scene.h"
 
 namespace {
 
@@ -17,18 +18,22 @@ constexpr float kGreatestFarness = 5;
 /// What looks larger than this is mostly spared: such things are few, and their corners would show.
 constexpr float kProminentPixels = 55;
 constexpr float kInvisibleAlpha = 1.0f / 255;
-/// On a flat face of a greater radius than this in the picture, gloss and fog change visibly between the corners.
-constexpr float kLargestCornerLitPixels = 60;
+/// In metres. The corners of a flat face wider than this may all lie in the fog while its middle is underfoot.
+constexpr float kLargestCornerLitRadius = 14;
 
 float LargestScale(const Mat4& matrix) {
     return std::sqrt(
         std::max({LengthSquared(Vec3(matrix[0])), LengthSquared(Vec3(matrix[1])), LengthSquared(Vec3(matrix[2]))}));
 }
 
-bool MayBeLitAtCorners(const ModelPart& part, float pixelsPerMetre) {
-    if (part.material.pattern != Pattern::Plain && part.material.pattern != Pattern::Glow) return false;
-    const bool finelyDivided = part.shape == Primitive::Sphere || part.shape == Primitive::Torus;
-    return finelyDivided || part.radius * pixelsPerMetre < kLargestCornerLitPixels;
+bool IsSeeThrough(const Material& material) {
+    return material.color.a < 1 || (material.pattern != Pattern::Plain && material.second.a < material.color.a);
+}
+
+bool MayBeLitAtCorners(const ModelPart& part) {
+    const bool isRound =
+        part.shape == Primitive::Sphere || part.shape == Primitive::Torus || part.shape == Primitive::Cone;
+    return isRound || part.radius < kLargestCornerLitRadius;
 }
 
 /// Solid parts group by shader and mesh, nearest first within a group; see-through ones follow, farthest first.
@@ -60,6 +65,17 @@ void SceneView::AddScene(LayerMask layers) {
         if (layers & MaskOf(drawable->Object().Layer())) drawable->Draw(*this);
     }
     if (!_setup.shadowsOnly) Painting::PaintWorld(_paint, From(), layers);
+}
+
+void SceneView::AddUnseenSamples() {
+    bool sampled[kPatternCount][2] = {};
+    for (const ModelRenderer* renderer : Scenes::FindAll<ModelRenderer>(Inactive::Include)) {
+        for (const ModelPart& part : renderer->settings.model.Parts()) {
+            const Material material = renderer->Shown(part.material);
+            if (std::exchange(sampled[static_cast<int>(material.pattern)][IsSeeThrough(material)], true)) continue;
+            AddPart({.center = From().Eye(), .halfSize = Vec3(0), .material = material});
+        }
+    }
 }
 
 float SceneView::PixelsPerMetre(Vec3 center, float radius) const {
@@ -95,29 +111,28 @@ void SceneView::AddModel(const Model& model, const Mat4& matrix, const ModelRend
 void SceneView::AddPart(const ModelPart& part, Vec2 patternTiling, Vec2 patternOffset) {
     const Material& material = part.material;
     const bool patterned = material.pattern != Pattern::Plain;
-    const bool transparent = material.color.a < 1 || (patterned && material.second.a < material.color.a);
+    const bool transparent = IsSeeThrough(material);
     if (material.color.a < kInvisibleAlpha && (!patterned || material.second.a < kInvisibleAlpha)) return;
     if (_setup.shadowsOnly && (transparent || !part.castsShadow)) return;
 
-    const float pixelsPerMetre = PixelsPerMetre(part.center, part.radius);
-    const MeshDetail form = MeshDetail::For(part, pixelsPerMetre);
+    const MeshDetail form = MeshDetail::For(part, PixelsPerMetre(part.center, part.radius));
     const float bevel = form.bevelLevel > 0 || part.shape == Primitive::Torus ? part.bevel : 0;
     // A second colour that states no alpha of its own shares the first one's.
     const Color second = material.second.a == 1 ? material.second.WithAlpha(material.color.a) : material.second;
     const glm::mat3& axes = part.axes;
-    const Entry& entry = _entries.emplace_back(Entry{
-        .instance = {.rows = {{axes[0].x, axes[1].x, axes[2].x, part.center.x},
-                              {axes[0].y, axes[1].y, axes[2].y, part.center.y},
-                              {axes[0].z, axes[1].z, axes[2].z, part.center.z}},
-                     .halfSizeAndBevel = {part.halfSize, bevel},
-                     .patternScaleAndOffset = {patternTiling * material.scale, patternOffset},
-                     .color = glm::packUnorm4x8(material.color.Channels()),
-                     .second = glm::packUnorm4x8(second.Channels())},
-        .batch = {.form = form,
-                  .mesh = part.mesh,
-                  .pattern = _setup.shadowsOnly ? Pattern::Plain : material.pattern,
-                  .transparent = transparent,
-                  .litAtCorners = _setup.cornerLight && !transparent && MayBeLitAtCorners(part, pixelsPerMetre)}});
+    const Entry& entry = _entries.emplace_back(
+        Entry{.instance = {.rows = {{axes[0].x, axes[1].x, axes[2].x, part.center.x},
+                                    {axes[0].y, axes[1].y, axes[2].y, part.center.y},
+                                    {axes[0].z, axes[1].z, axes[2].z, part.center.z}},
+                           .halfSizeAndBevel = {part.halfSize, bevel},
+                           .patternScaleAndOffset = {patternTiling * material.scale, patternOffset},
+                           .color = glm::packUnorm4x8(material.color.Channels()),
+                           .second = glm::packUnorm4x8(second.Channels())},
+              .batch = {.form = form,
+                        .mesh = part.mesh,
+                        .pattern = _setup.shadowsOnly ? Pattern::Plain : material.pattern,
+                        .transparent = transparent,
+                        .litAtCorners = _setup.cornerLight && MayBeLitAtCorners(part)}});
 
     const float depthShare = std::min(1.0f, glm::distance(part.center, From().Eye()) / From().FarPlane());
     _order.push_back(std::uint64_t{SortKey(entry.batch, depthShare)} << 32 | (_entries.size() - 1));

@@ -56,6 +56,8 @@ public:
     void Begin(const Setup& setup);
     /// Adds the live scene's drawables and world painters on those layers.
     void AddScene(LayerMask layers);
+    /// Adds a part of no size for each kind of material in the scene, shown or not, to have the device prepare for it.
+    void AddUnseenSamples();
     /// Solid batches come first, then the see-through ones from far to near.
     void Finish();
 
