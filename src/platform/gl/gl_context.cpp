@@ -5,6 +5,11 @@
 
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+// The leak checker can tell a graphics driver's own leaks from the game's only while the driver is still loaded.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
+
 namespace {
 
 constexpr const char* kNoDisplay = "There is no display to open a window on";
