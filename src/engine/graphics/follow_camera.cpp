@@ -1,9 +1,11 @@
 #include "engine/graphics/follow_camera.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/model/model_renderer.h"
 #include "engine/physics/physics.h"
 
 namespace {
@@ -18,11 +20,11 @@ constexpr float kFallForesightSeconds = 0.3f;
 constexpr float kLandedClearance = 0.9f;
 constexpr float kRiseDegreesPerSecond = 130;
 constexpr int kRiseHalvings = 7;
+/// A cast that starts this far inside something does not hit it again.
+constexpr float kStepInside = 0.1f;
 
 /// How far `cast(start, length)` gets, up to `wanted`, when it goes on through whatever is thin from top to bottom.
 float DistanceToThick(float wanted, float ignoredThickness, const auto& cast) {
-    // A cast that starts inside something does not hit it again.
-    constexpr float kStepInside = 0.1f;
     for (float start = 0; start < wanted;) {
         const std::optional<RayHit> hit = cast(start, wanted - start);
         if (!hit) break;
@@ -37,6 +39,8 @@ float DistanceToThick(float wanted, float ignoredThickness, const auto& cast) {
 class FollowCameraSystem final : public FrameSystem {
 public:
     std::vector<FollowCamera*> enabled;
+    /// Left so while no camera follows, since the view then stands still.
+    std::array<Ref<ModelRenderer>, 4> seenThrough;
 
 private:
     void OnPhase(FramePhase phase) override {
@@ -67,7 +71,8 @@ void FollowCamera::Follow() {
         const Vec3 lens = anchor - rotation * kForward * settings.distance;
 
         // Pulling in along the line of sight to the target keeps the target at its place in the picture.
-        const float room = FreeShare(target, lens, lens.y > target.y ? settings.thinSlab : 0);
+        const float slab = lens.y > target.y ? settings.thinSlab : 0;
+        const float room = FreeShare(target, lens, slab);
         if (snap || room <= _share) {
             _share = room;
             _shareSpeed = 0;
@@ -75,6 +80,7 @@ void FollowCamera::Follow() {
             _share = SmoothDamp(_share, room, _shareSpeed, settings.easeOutTime, Time::UnscaledDelta());
         }
         Object().SetPosition(Lerp(target, lens, _share)).SetRotation(rotation);
+        SeeThroughSlabs(target, slab);
     }
 
     if (Camera* camera = Camera::Main()) {
@@ -125,6 +131,26 @@ void FollowCamera::RiseOverObstacles(Vec3 target, Vec3 anchor, bool snap) {
         _riseSpeed = 0;
     } else {
         _rise = SmoothDamp(_rise, wanted, _riseSpeed, settings.easeOutTime, Time::UnscaledDelta());
+    }
+}
+
+void FollowCamera::SeeThroughSlabs(Vec3 target, float thickness) {
+    auto& seenThrough = RunState<FollowCameraSystem>().seenThrough;
+    for (const Ref<ModelRenderer>& look : std::exchange(seenThrough, {})) {
+        if (look) look->settings.seeThrough = false;
+    }
+    const Vec3 direction = Normalized(Object().Position() - target);
+    const float length = glm::distance(target, Object().Position());
+    float start = 0;
+    for (Ref<ModelRenderer>& look : seenThrough) {
+        if (thickness <= 0 || start >= length) return;
+        // Slimmer than the berth that rising keeps, so that a slab which is only just cleared does not flicker.
+        const auto hit = Physics::CastSphere(target + direction * start, settings.radius / 2, direction, length - start,
+                                             settings.obstacles, Triggers::Ignore);
+        if (!hit || hit->collider->WorldBounds().Size().y >= thickness) return;
+        look = hit->collider->Object().Get<ModelRenderer>();
+        if (look) look->settings.seeThrough = true;
+        start += hit->distance + kStepInside;
     }
 }
 

@@ -18,7 +18,7 @@ public:
         float easeOutTime = 0.3f;      ///< To return once the way is free. Pulling in is instant.
         float verticalLagTime = 0.1f;  ///< Softens jumps and landings; 0 follows rigidly.
         float steepestPitch = 0;       ///< How far down it may come to look, to see over something; 0 never rises.
-        float thinSlab = 0;  ///< Overhead things up to this thick are risen over, but are not worth pulling in for.
+        float thinSlab = 0;  ///< Overhead things up to this thick turn see-through in place of pulling it in.
     } settings;
 
     float FieldOfView() const { return settings.fieldOfView; }
@@ -36,6 +36,7 @@ private:
     /// Where a target that made `lastStep` in this frame will shortly be if it is falling, from where it is.
     Vec3 ComingDrop(Vec3 target, Vec3 lastStep) const;
     void RiseOverObstacles(Vec3 target, Vec3 anchor, bool snap);
+    void SeeThroughSlabs(Vec3 target, float thickness);
     Quat RotationAt(float rise) const;
     /// How much of the way from the target to the lens is free, in 0..1.
     float FreeShare(Vec3 target, Vec3 lens, float ignoredThickness = 0) const;

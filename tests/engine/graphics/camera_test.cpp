@@ -76,12 +76,16 @@ TEST_F(CameraTest, RisesOverALedgeThatTheTargetDropsPastInsteadOfPullingIn) {
     EXPECT_GT(EulerAngles(camera.Object().Rotation()).x, 35);
 }
 
-TEST_F(CameraTest, StaysOutPastAThinSlabOverheadButNotPastTheWallBehindItOrASlabUnderfoot) {
+TEST_F(CameraTest, SeesThroughAThinSlabOverheadButNotTheWallBehindItOrASlabUnderfoot) {
     SceneObject& target = AddObject("Target").SetLocalEuler({30, 0, 0});
     Follow(target).settings.thinSlab = 1;
-    for (const float y : {-1.5f, 1.5f}) AddObject("Slab", {0, y, -2}).Add<Collider>(Shape::Box({4, 0.8f, 4}));
+    AddObject("Underfoot", {0, -1.5f, -2}).Add<Collider>(Shape::Box({4, 0.8f, 4}));
+    SceneObject& overhead = AddObject("Overhead", {0, 1.5f, -2});
+    overhead.Add<Collider>(Shape::Box({4, 0.8f, 4}));
+    const ModelRenderer& look = overhead.Add<ModelRenderer>();
     RunFrames();
     EXPECT_NEAR(glm::length(Eye()), 8, 0.05f);
+    EXPECT_LT(look.Shown(kWhite).color.a, 0.5f);
 
     AddObject("Wall", {0, 0, -6}).Add<Collider>(Shape::Box({9, 12, 1}));
     RunFrames();
@@ -90,6 +94,7 @@ TEST_F(CameraTest, StaysOutPastAThinSlabOverheadButNotPastTheWallBehindItOrASlab
     target.SetLocalEuler({-30, 0, 0});
     RunFrames();
     EXPECT_GT(Eye().y, -1.1f);
+    EXPECT_EQ(look.Shown(kWhite).color.a, 1);
 }
 
 TEST_F(CameraTest, HoldsStillForATargetThatIsAboutToLandBeyondAGap) {

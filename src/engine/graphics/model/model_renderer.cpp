@@ -10,8 +10,10 @@ Material ModelRenderer::Shown(const Material& own) const {
         shown.color = settings.color->WithAlpha(shown.color.a);
     }
     if (shown.second.a == 1) shown.second.a = shown.color.a;
-    shown.color = shown.color * settings.tint;
-    shown.second = shown.second * settings.tint;
+    constexpr float kSeeThroughOpacity = 0.3f;
+    const Color tint = settings.tint.WithAlpha(Opacity() * (settings.seeThrough ? kSeeThroughOpacity : 1));
+    shown.color = shown.color * tint;
+    shown.second = shown.second * tint;
     return shown;
 }
 

@@ -16,6 +16,7 @@ public:
         Vec2 patternTiling{1};             ///< Across (x) and along (z).
         Vec2 patternOffset{0};             ///< In repeats of the pattern.
         bool castsShadow = true;
+        bool seeThrough = false;  ///< The camera's doing, on top of whatever opacity the game gives it.
         float maxDistance = 0;  ///< Over the ground, beyond which it is not drawn; 0 for no limit.
     } settings;
 
