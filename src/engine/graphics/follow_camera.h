@@ -18,7 +18,7 @@ public:
         float easeOutTime = 0.3f;      ///< To return once the way is free. Pulling in is instant.
         float verticalLagTime = 0.1f;  ///< Softens jumps and landings; 0 follows rigidly.
         float steepestPitch = 0;       ///< How far down it may come to look, to see over something; 0 never rises.
-        float thinSlab = 0;  ///< Overhead things up to this thick turn see-through in place of pulling it in.
+        float thinSlab = 0;            ///< Overhead things up to this thick turn see-through in place of pulling it in.
     } settings;
 
     float FieldOfView() const { return settings.fieldOfView; }

@@ -17,7 +17,7 @@ public:
         Vec2 patternOffset{0};             ///< In repeats of the pattern.
         bool castsShadow = true;
         bool seeThrough = false;  ///< The camera's doing, on top of whatever opacity the game gives it.
-        float maxDistance = 0;  ///< Over the ground, beyond which it is not drawn; 0 for no limit.
+        float maxDistance = 0;    ///< Over the ground, beyond which it is not drawn; 0 for no limit.
     } settings;
 
     ModelRenderer() = default;
