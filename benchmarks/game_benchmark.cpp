@@ -5,9 +5,12 @@
 #include <ctime>
 #include <fstream>
 
-#include "content/courses/maps/maps.h"
+#include "content/courses/map_definition.h"
 #include "content/scenes/map_scene.h"
 #include "data/scene_type.h"
+#include "data/session_info.h"
+#include "data/splash_scene_manager.h"
+#include "engine/graphics/graphics_device.h"
 #include "platform/window.h"
 #include "playtest/pilot.h"
 
@@ -18,7 +21,7 @@ using Clock = std::chrono::steady_clock;
 /// Long enough for all five bots to have set off.
 constexpr double kWarmUpSeconds = 10;
 constexpr double kSimulatedSeconds = 90;
-constexpr double kDrawnSeconds = 20;
+constexpr double kDrawnSeconds = 12;
 constexpr int kMapLoads = 100;
 constexpr int kLongCourseRepeats = 10;
 
@@ -38,6 +41,7 @@ double MemoryMiB(std::string_view field) {
 struct Play {
     FrameStats frames;
     double processorMsPerFrame = 0;
+    double trianglesPerFrame = 0;
 };
 
 /// Lets the pilot play the open map, and measures that many seconds of it after the warm-up.
@@ -45,11 +49,14 @@ Play MeasurePlay(GameDriver& game, double seconds) {
     struct Enough {};
     const double from = game.SecondsRun() + kWarmUpSeconds;
     std::clock_t processorStart = 0;
+    double triangles = 0;
     game.afterFrame = [&] {
+        triangles += Engine::Current().BackEnd<GraphicsDevice>()->LastFrame().triangles;
         if (game.SecondsRun() >= from + seconds) throw Enough{};
         if (game.SecondsRun() >= from) return;
         game.TakeFrameStats();
         processorStart = std::clock();
+        triangles = 0;
     };
     try {
         Pilot::For(game)->Play();
@@ -59,6 +66,7 @@ Play MeasurePlay(GameDriver& game, double seconds) {
     Play play{game.TakeFrameStats()};
     play.processorMsPerFrame =
         1000.0 * static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC / play.frames.Frames();
+    play.trianglesPerFrame = triangles / play.frames.Frames();
     return play;
 }
 
@@ -88,19 +96,19 @@ void WholeFrame(benchmark::UserCounters& figures, std::string_view map) {
     figures["medianMs"] = play.frames.WholeMilliseconds(0.5);
     figures["p99Ms"] = play.frames.WholeMilliseconds(0.99);
     figures["processorMs"] = play.processorMsPerFrame;
-    figures["triangles"] = game.TakeStats()["triangles"].AsDouble();
+    figures["triangles"] = play.trianglesPerFrame;
 }
 
-void LongCourse(benchmark::UserCounters& figures) {
-    const MapDefinition usual = Maps::Obby();
+void LongCourse(benchmark::UserCounters& figures, const MapDefinition& usual) {
     MapDefinition longer = usual;
     longer.build = [](Course& course) {
-        for (int repeat = 0; repeat < kLongCourseRepeats; ++repeat) Maps::Obby().build(course);
+        for (int repeat = 0; repeat < kLongCourseRepeats; ++repeat) RunState<MapDefinition>().build(course);
     };
-    const auto medianOn = [](const MapDefinition& map) {
+    const auto medianOn = [&usual](const MapDefinition& map) {
         GameDriver game;
-        Scenes::Register("Obby", [&map](Scene& scene) { BuildMapScene(scene, map); });
-        game.Open("Obby");
+        RunState<MapDefinition>() = usual;
+        Scenes::Register(ToString(map.scene), [&map](Scene& scene) { BuildMapScene(scene, map); });
+        game.Open(ToString(map.scene));
         return MeasurePlay(game, kSimulatedSeconds).frames.Milliseconds(0.5);
     };
     figures["costRatio"] = medianOn(longer) / medianOn(usual);
@@ -127,13 +135,17 @@ void Launch(benchmark::UserCounters& figures) {
     }
 }
 
+/// Each map is opened through the loading screen, as its card opens it. Long frames keep the waiting short.
 void Memory(benchmark::UserCounters& figures) {
-    GameDriver game({.window = true});
+    GameDriver game({.window = true, .frameSeconds = 0.1});
     game.Open("Obby");
     const std::span<const MapDefinition> maps = AllMaps();
     for (std::size_t load = 0; load < kMapLoads; ++load) {
-        Scenes::Load(ToString(maps[load % maps.size()].scene));
-        game.Wait(0.1);
+        const SceneType map = maps[load % maps.size()].scene;
+        SplashSceneManager::Instance().OpenMap(map);
+        game.Frame();
+        if (!game.WaitUntil([&] { return game.SceneName() == ToString(map); })) throw DriverError("a map did not open");
+        game.Wait(0.5);
         // Both readings are taken in the first map, once every map has been seen.
         if (load == maps.size()) figures["earlyMiB"] = MemoryMiB("VmRSS");
         if (load % maps.size() == 0) figures["lateMiB"] = MemoryMiB("VmRSS");
@@ -162,7 +174,11 @@ int main(int argc, char** argv) {
                      [measure = measure, name](auto& figures) { measure(figures, name); });
         }
     }
-    Register("LongCourse", LongCourse);
+    for (const MapDefinition& map : AllMaps()) {
+        // The other modes are built around one spire, one row of rooms or one worm's ground, which cannot be repeated.
+        if (map.mode != GamePlayRoomMode::Default) continue;
+        Register("LongCourse/" + ToString(map.scene), [&map](auto& figures) { LongCourse(figures, map); });
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

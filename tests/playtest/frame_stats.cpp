@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <new>
 
 namespace {
 
@@ -10,15 +9,28 @@ thread_local std::int64_t allocations = 0;
 
 }  // namespace
 
-// AddressSanitizer needs its own operators to catch mismatched frees, so nothing is counted under it.
+// Counted below operator new, so that the libraries' own calls count too. AddressSanitizer needs these for itself.
 #ifndef __SANITIZE_ADDRESS__
-void* operator new(std::size_t size) {
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* memory, std::size_t size);
+
+void* malloc(std::size_t size) noexcept {
     ++allocations;
-    if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
-    throw std::bad_alloc();
+    return __libc_malloc(size);
 }
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
+void* calloc(std::size_t count, std::size_t size) noexcept {
+    ++allocations;
+    return __libc_calloc(count, size);
+}
+void* realloc(void* memory, std::size_t size) noexcept {
+    ++allocations;
+    return __libc_realloc(memory, size);
+}
+}
+// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
 #endif
 
 std::int64_t FrameStats::AllocationsOnThisThread() { return allocations; }

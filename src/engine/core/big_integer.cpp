@@ -73,6 +73,12 @@ BigInteger operator%(const BigInteger& a, const BigInteger& b) {
 }
 
 std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
-    using Math = BigInteger::Arithmetic;
-    return cmp(Math::Read(a), Math::Read(b)) <=> 0;
+    const bool negative = a._decimal[0] == '-';
+    if (negative != (b._decimal[0] == '-'))
+        return negative ? std::strong_ordering::less : std::strong_ordering::greater;
+    // Without leading zeros, the longer number is the farther from zero.
+    const auto magnitude = [](const BigInteger& n) {
+        return std::pair(n._decimal.size(), std::string_view(n._decimal));
+    };
+    return negative ? magnitude(b) <=> magnitude(a) : magnitude(a) <=> magnitude(b);
 }

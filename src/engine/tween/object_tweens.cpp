@@ -6,10 +6,11 @@ namespace {
 /// For an animation that needs where it started from: `apply(start, progress)`.
 template <class Read, class Apply>
 Tween FromStart(SceneObject& object, float seconds, Read read, Apply apply) {
-    auto start = std::make_shared<decltype(read())>();
-    return Tweens::Animate(
-        object, seconds, [start, read] { *start = read(); },
-        [start, apply](float progress) { apply(*start, progress); });
+    using Start = std::optional<decltype(read())>;
+    return Tweens::Animate(object, seconds, {}, [start = Start(), read, apply](float progress) mutable {
+        if (!start) start = read();
+        apply(*start, progress);
+    });
 }
 
 Quat TurnedTowards(Vec3 from, Vec3 to, float progress) {
@@ -30,9 +31,9 @@ Tween Tweens::Move(SceneObject& object, Vec3 to, float seconds) {
 }
 
 Tween Tweens::LocalMove(SceneObject& object, Vec3 to, float seconds) {
-    return To(
-        object, [&object] { return object.LocalPosition(); }, [&object](Vec3 at) { object.SetLocalPosition(at); }, to,
-        seconds);
+    return FromStart(
+        object, seconds, [&object] { return object.LocalPosition(); },
+        [&object, to](Vec3 from, float progress) { object.SetLocalPosition(from + (to - from) * progress); });
 }
 
 Tween Tweens::LocalMoveAxis(SceneObject& object, int axis, float to, float seconds) {
@@ -68,9 +69,9 @@ Tween Tweens::LocalRotateBy(SceneObject& object, Vec3 degrees, float seconds) {
 }
 
 Tween Tweens::Scale(SceneObject& object, Vec3 to, float seconds) {
-    return To(
-        object, [&object] { return object.LocalScale(); }, [&object](Vec3 scale) { object.SetLocalScale(scale); }, to,
-        seconds);
+    return FromStart(
+        object, seconds, [&object] { return object.LocalScale(); },
+        [&object, to](Vec3 from, float progress) { object.SetLocalScale(from + (to - from) * progress); });
 }
 
 Tween Tweens::PunchScale(SceneObject& object, Vec3 amount, float seconds, int swings) {

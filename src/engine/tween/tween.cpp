@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr std::size_t kUsualSteps = 4;
+
 void CompleteNow(TweenState& tween) {
     if (!tween.IsLive()) return;
     if (std::isinf(tween.Length())) {
@@ -110,6 +112,7 @@ Sequence& Sequence::Insert(float atSeconds, const Tween& tween) {
     step->inSequence = true;
     // An endless step would leave no room for what follows it.
     step->loops = std::max(step->loops, 1);
+    state->steps.reserve(kUsualSteps);
     state->steps.push_back({atSeconds, step});
     state->duration = std::max(state->duration, atSeconds + step->Length());
     return *this;

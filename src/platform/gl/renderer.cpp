@@ -16,6 +16,8 @@ namespace {
 constexpr int kSamples = 4;
 constexpr float kBestDetail = 1.6f;
 constexpr float kMostThinning = 2.5f;
+/// About what a map needs, so that its first second is not spent finding that out.
+constexpr float kFirstThinning = 1.2f;
 constexpr int kTriangleBudget = 60'000;
 constexpr float kWorldShadowRadius = 26;
 constexpr float kPreviewShadowRadius = 7;
@@ -37,12 +39,15 @@ glm::ivec2 SizeAtHeight(Vec2 natural, int height) {
 
 void Renderer::DrawToWindow(Quality quality, bool directly) {
     _sceneIsNew = !std::exchange(_sceneRoot, Scenes::Current().Root());
+    if (_sceneIsNew) _thinning = kFirstThinning;
     if (_sceneIsNew && quality == Quality::Fast) ReleaseMemory();
     if (DrawFrame(quality, directly) != 0) _frame.CopyTo(0);
 }
 
 void Renderer::ReleaseMemory() {
     _scenePass.ReleasePrograms();
+    _sprites.ReleaseLarge();
+    _screenCache.Forget();
     malloc_trim(0);
 }
 
@@ -117,7 +122,7 @@ unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow) {
 void Renderer::KeepToBudget(int triangles) {
     // Slowly, and with a dead band, so that shapes do not flicker between two meshes.
     if (triangles > kTriangleBudget) _thinning += 0.04f;
-    if (triangles < kTriangleBudget * 3 / 4) _thinning -= 0.02f;
+    if (triangles < kTriangleBudget * 7 / 8) _thinning -= 0.02f;
     _thinning = std::clamp(_thinning, 0.0f, kMostThinning);
 }
 

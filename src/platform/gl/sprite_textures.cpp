@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kSmallestHeight = 16;
 constexpr float kLargestHeight = 1024;
+constexpr int kLargestKeptHeight = 128;
 constexpr float kStepsPerDoubling = 4;
 constexpr float kReferenceScreenHeight = 720;
 /// An icon may be shown this much larger than it was made, as when a popup overshoots.
@@ -36,7 +37,7 @@ int SpriteTextures::MissingHeight(const Sprite& sprite, float pixelHeight) {
 
     const float wanted = std::min(pixelHeight, kLargestHeight);
     if (made.empty()) return Stepped(std::max(wanted, natural * Screen::Size().y / kReferenceScreenHeight));
-    const auto present = static_cast<float>(made.begin()->first);
+    const auto present = static_cast<float>(made.rbegin()->first);
     return wanted > present * kStretchAllowed ? Stepped(std::max(wanted, present * 1.6f)) : 0;
 }
 
@@ -49,13 +50,22 @@ void SpriteTextures::Store(const Sprite& sprite, int madeAtHeight, Bitmap pictur
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.bytes.data());
 
-    auto& made = EntryOf(sprite).byHeight;
     if (!Is<SpriteSource::Drawing>(sprite)) {
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        made.clear();
     }
-    made[madeAtHeight] = std::move(texture);
+    EntryOf(sprite).byHeight[madeAtHeight] = std::move(texture);
+}
+
+void SpriteTextures::ReleaseLarge() {
+    for (auto& [key, entry] : _entries) {
+        const auto source = key.lock();
+        const bool isSlowToMake = source && std::holds_alternative<SpriteSource::Photo>(source->content);
+        std::erase_if(entry.byHeight, [&](const auto& made) {
+            return made.first > kLargestKeptHeight && !(isSlowToMake && made.first == entry.byHeight.begin()->first);
+        });
+        entry.target = {};
+    }
 }
 
 SpriteTextures::Picture SpriteTextures::Find(const Sprite& sprite, float pixelHeight) {

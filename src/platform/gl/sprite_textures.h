@@ -20,10 +20,12 @@ public:
     /// Where a render target's camera draws.
     Framebuffer& TargetOf(const Sprite& sprite) { return EntryOf(sprite).target; }
     Picture Find(const Sprite& sprite, float pixelHeight);
+    /// Frees the large textures, apart from each icon's smallest. They are made again when next shown.
+    void ReleaseLarge();
 
 private:
     struct Entry {
-        std::map<int, GlObject> byHeight;  ///< A drawing has one for each size; the other kinds have one in all.
+        std::map<int, GlObject> byHeight;
         Framebuffer target;
     };
 

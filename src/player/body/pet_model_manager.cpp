@@ -6,13 +6,20 @@
 
 namespace {
 
+/// By the pair's template. Finding them takes building a pair, and every bot asks about every shoe as it appears.
+struct KnownSingleShoes : std::vector<std::pair<Template, ShoeModel::Settings>> {};
+
 ShoeModel::Settings SingleShoesOf(const ShoeData& shoe) {
     const Template pair = shoe.model.Load();
     if (!pair) return {};
+    auto& known = RunState<KnownSingleShoes>();
+    for (const auto& [knownPair, singles] : known) {
+        if (knownPair == pair) return singles;
+    }
     SceneObject& sample = Instantiate(pair, nullptr, [](SceneObject& made) { made.SetActive(false); });
     sample.Destroy();
     const auto* model = sample.Get<ShoeModel>();
-    return model ? model->settings : ShoeModel::Settings{};
+    return known.emplace_back(pair, model ? model->settings : ShoeModel::Settings{}).second;
 }
 
 }  // namespace

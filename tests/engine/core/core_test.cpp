@@ -47,7 +47,9 @@ TEST(BigInteger, CountsBeyondSixtyFourBits) {
     const BigInteger huge = BigInteger::Pow(10, 30) + 7;
     EXPECT_EQ((huge % 1000).ToString(), "7");
     EXPECT_EQ(BigInteger::Parse("001000000000000000000000000000007"), huge);
-    EXPECT_GT(huge, BigInteger(9));
+    const BigInteger rising[] = {0 - huge, -10, -9, -8, *BigInteger::Parse("-00"), 8, 9, 10, huge};
+    for (std::size_t i = 1; i < std::size(rising); ++i) EXPECT_LT(rising[i - 1], rising[i]) << i;
+    EXPECT_EQ(rising[4], BigInteger(0));
     EXPECT_FALSE(BigInteger::Parse("12 3"));
     EXPECT_THROW(huge / 0, std::domain_error);
 }
