@@ -15,9 +15,13 @@ void FarSleepers::Add(SceneObject& object, float seenFromMetres) {
     _sleepers.push_back({object, Flat(object.Position()), seenFromMetres + kCameraReachMetres + kLookEveryMetres});
 }
 
-void FarSleepers::OnFirstFrame() { _player = Scenes::FindFirst<Test::PlayerController>(); }
+void FarSleepers::OnFirstFrame() {
+    _player = Scenes::FindFirst<Test::PlayerController>();
+    // Before the sleepers' own first frames, in which some sign up for work that would go on while they sleep.
+    LookAround();
+}
 
-void FarSleepers::OnAfterFrame() {
+void FarSleepers::LookAround() {
     if (!_player) return;
     const Vec3 here = Flat(_player->Object().Position());
     if (_lastLookedFrom && glm::distance(here, *_lastLookedFrom) < kLookEveryMetres) return;

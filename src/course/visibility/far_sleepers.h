@@ -20,7 +20,8 @@ private:
     };
 
     void OnFirstFrame() override;
-    void OnAfterFrame() override;
+    void OnAfterFrame() override { LookAround(); }
+    void LookAround();
 
     std::vector<Sleeper> _sleepers;
     Ref<Component> _player;
