@@ -1,6 +1,5 @@
 #include "content/courses/stages/hazards.h"
 
-#include "bots/fade_in_front_of_player.h"
 #include "content/models/effects.h"
 #include "content/sounds/sounds.h"
 #include "course/decor/rotate_tween.h"
@@ -119,7 +118,6 @@ SceneObject& AddPendulum(StageBuilder& stage, Vec3 lowest, const Model& weight, 
                            m.Cylinder(kUp * -kRope / 2.0f, 0.07f, kRope, theme.trim, 0);
                            weight ? m.Add(weight, kUp * -kRope) : SpikedBall(m, kUp * -kRope, 0.8f, theme.hazard);
                        }));
-    pivot.Add<FadeInFrontOfPlayer>({.middle = kUp * -kRope / 2.0f, .coverRadius = 1.7f});
     pivot.Add<RotateTween>({.angle = index % 2 ? -40.0f : 40.0f, .duration = seconds, .ease = Ease::InOutSine});
     return MakeDeadly(pivot.AddChild("Weight", kUp * -kRope), Shape::Sphere(0.75f));
 }
