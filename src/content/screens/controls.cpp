@@ -75,8 +75,9 @@ void AddStick(const Board& board) {
     SceneObject& area = Group(board.screen, "Stick", BottomLeft(156, 134, 312, 268));
     area.Add<Image>({.pointerTarget = true});
 
-    Image& base = Box(area, Center(0, 0, 188, 188), kInk.WithAlpha(0.3f));
-    base.settings.boxes.push_back({.style = {.color = kWhite.WithAlpha(0.85f), .radius = kRound, .stroke = 4}});
+    Image& base = Box(area, Center(0, 0, 188, 188), kWhite);
+    base.settings.boxes = {{{.color = kInk.WithAlpha(0.3f), .radius = kRound}},
+                           {{.color = kWhite.WithAlpha(0.85f), .radius = kRound, .stroke = 4}}};
     for (const float degrees : {0.0f, 90.0f, 180.0f, 270.0f}) {
         const Vec3 place = Euler(0, 0, degrees) * kUp * 74.0f;
         Image& chevron = Picture(base.Object(), "icons/chevron", Center(place.x, place.y, 24, 24));
