@@ -222,6 +222,18 @@ TEST_F(MapScreensTest, EachSwitchOfTheSettingsSavesItsOwnValue) {
     EXPECT_TRUE(game->HasButton("Hud/Settings"));
 }
 
+TEST_F(MapScreensTest, PlayStandsStillUntilThePlayerIsAliveAndSettingsAreClosed) {
+    Player().Die();
+    Tap("Hud/Settings");
+    Tap("Settings/Close");
+    EXPECT_FALSE(Session().IsPlaying());
+
+    Tap("Hud/Settings");
+    Session().Respawn();
+    game->Frame();
+    EXPECT_FALSE(Session().IsPlaying());
+}
+
 TEST_F(MapScreensTest, TheEndScreenCompletesTheMapAndGoesHome) {
     Reach(1);
     const int plays = Pref::CountPlay();

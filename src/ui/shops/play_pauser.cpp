@@ -1,11 +1,15 @@
 #include "ui/shops/play_pauser.h"
 
 #include "flow/session/game_manager.h"
+#include "player/player_controller.h"
 
-void PlayPauser::OnEnable() {
+void PlayPauser::OnEnable() { Pause(); }
+
+void PlayPauser::Pause() {
     if (GameManager* session = GameManager::Instance()) session->SetIsPlaying(false);
 }
 
 void PlayPauser::OnDisable() {
-    if (GameManager* session = GameManager::Instance()) session->SetIsPlaying(true);
+    GameManager* session = GameManager::Instance();
+    if (session) session->SetIsPlaying(!session->Player() || !session->Player()->IsDie());
 }

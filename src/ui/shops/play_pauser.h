@@ -7,4 +7,9 @@ class PlayPauser : public Component {
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    /// A player who died just before the screen opened comes back behind it, which would start play again.
+    void OnFrame() override { Pause(); }
+    static void Pause();
 };
