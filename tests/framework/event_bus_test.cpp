@@ -15,6 +15,20 @@ struct Listener final : TovEventListener<TovGameEvent> {
     std::function<void()> once;
 };
 
+/// A component that hears only while enabled, as the game's listeners do.
+struct Hearer final : Component, TovEventListener<TovGameEvent> {
+    void OnEnable() override { EventStartListening<TovGameEvent>(*this); }
+    void OnDisable() override { EventStopListening<TovGameEvent>(*this); }
+    void OnEvent(const TovGameEvent&) override {
+        *heard += name;
+        if (destroyOwnObject) Object().DestroyNow();
+    }
+
+    char name = '?';
+    std::string* heard = nullptr;
+    bool destroyOwnObject = false;
+};
+
 class EventBusTest : public EngineTest {
 protected:
     std::string Publish() {
@@ -50,6 +64,28 @@ TEST_F(EventBusTest, ListenersAddedOnTheWayAreCalledUnlessTheListEmptiedFirst) {
     };
     EXPECT_EQ(Publish(), "A");
     EXPECT_EQ(Publish(), "BC");
+}
+
+TEST_F(EventBusTest, AListenerMayDestroyItsObjectOrBeFreedInsideItsOwnHandler) {
+    const auto hearer = [this](char name, bool destroyOwnObject) {
+        Hearer& added = AddObject().Add<Hearer>();
+        added.name = name;
+        added.heard = &heard;
+        added.destroyOwnObject = destroyOwnObject;
+    };
+    hearer('D', true);
+    hearer('E', false);
+    hearer('F', false);
+    EXPECT_EQ(Publish(), "DF");
+    EXPECT_EQ(Publish(), "EF");
+
+    auto freed = std::make_unique<Listener>('G', heard);
+    freed->once = [&] { freed.reset(); };
+    EventStartListening(*freed);
+    EventStartListening(a);
+    EventStartListening(b);
+    EXPECT_EQ(Publish(), "EFGB");
+    EXPECT_EQ(Publish(), "EFAB");
 }
 
 }  // namespace
