@@ -1,5 +1,7 @@
 // How the AccessoryManager fills its three lists.
 
+#include <algorithm>
+
 #include "accessory/catalogue/accessory_manager.h"
 #include "accessory/catalogue/data_db.h"
 #include "services/backend_util.h"
@@ -147,7 +149,9 @@ LoadHandle<std::string> AccessoryManager::LoadJsonFromAddressAsync(const std::st
     const LoadHandle<std::string> load = ContentDelivery::LoadText(address);
     load.WhenDone(*this, [fileName](const LoadHandle<std::string>& loaded) {
         if (const std::string* text = loaded.Value()) {
-            Log::Info("[{}] ✓ Successfully loaded JSON (length: {} chars)", fileName, text->size());
+            // Characters, not bytes: UTF-8 continuation bytes are not counted.
+            const auto characters = std::ranges::count_if(*text, [](char c) { return (c & 0xC0) != 0x80; });
+            Log::Info("[{}] ✓ Successfully loaded JSON (length: {} chars)", fileName, characters);
         } else if (Is404Error(loaded.Error())) {
             Log::Warning("[{}] ⚠️ HTTP 404 Not Found - Will use base database as fallback", fileName);
         } else {
