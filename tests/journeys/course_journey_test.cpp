@@ -7,6 +7,8 @@
 #include "player/player_controller.h"
 #include "playtest/pilot.h"
 #include "support/game_test.h"
+#include "support/services_test.h"
+#include "support/web_server.h"
 
 namespace {
 
@@ -95,6 +97,21 @@ TEST_P(OrdinaryMapJourney, AsksForNoJumpBeyondFourFifthsOfThePlayersReach) {
             EXPECT_LE(glm::length(Flat(leap)) - kInsets, 0.8f * reach) << stage.name;
         }
     }
+}
+
+/// The first map, played while the server does not answer at all.
+class OfflineJourney : public GameTest {};
+
+TEST_F(OfflineJourney, HomeWaitsOutTheStartUpAndObbyCanStillBeFinished) {
+    const std::string deadAddress = WebServer(ExampleServerFolder()).Url();
+    Launch({.server = deadAddress});
+    EXPECT_FALSE(game->WaitUntil([&] { return game->SceneName() == "Home"; }, 7.8));
+    ASSERT_TRUE(game->WaitUntil([&] { return game->SceneName() == "Home"; }, 1));
+    game->TapWhenShown("Wifi/Close");
+    game->Open("Obby");
+    Pilot::For(*game)->Play();
+    EXPECT_TRUE(game->HasButton("End/Close"));
+    log.TakeErrors("FetchComplete");
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, MapJourney, testing::ValuesIn(MapNames(false)), NameOf);

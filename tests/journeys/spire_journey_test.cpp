@@ -8,6 +8,7 @@
 #include "player/player_controller.h"
 #include "player/player_input_manager.h"
 #include "playtest/spire_pilot.h"
+#include "services/service_events.h"
 #include "support/game_test.h"
 
 namespace {
@@ -46,8 +47,13 @@ protected:
 TEST_F(SpireJourney, AThriftyPlayerKeepsThePaceAndKeepsItAllOverARestart) {
     constexpr float kMinute = 60;
     Launch().Open("JumpEvolution");
+    int rewardedAdverts = 0;
+    MessageBus::Subscribe<AdsActionEvent>(*GameManager::Instance(), [&](const AdsActionEvent& event) {
+        rewardedAdverts += event.eventName == AnalyticsEventMKTEnum::show_rewarded_ads;
+    });
     SpirePilot pilot(*game);
     pilot.Play(1);
+    EXPECT_EQ(rewardedAdverts, 0);
     const auto& [shoes, evolves] = pilot.Times();
     const float summit = GameManager::Instance()->TimePlayGame();
     ASSERT_EQ(evolves.size(), 5u);

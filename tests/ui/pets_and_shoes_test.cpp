@@ -3,8 +3,10 @@
 #include "data/catalogues/stair_so.h"
 #include "data/data_manager.h"
 #include "data/saves/pref.h"
+#include "engine/canvas/image.h"
 #include "support/player_test.h"
 #include "ui/pets/egg_shop.h"
+#include "ui/pets/ui_egg_open.h"
 
 namespace {
 
@@ -74,7 +76,11 @@ TEST_F(PetsAndShoesTest, AdvertsHatchThreeEggsAndAFullBagPaysCups) {
     Tap("EggShop/Advert");
     EXPECT_THAT(game->Texts(), Contains("1/2"));
     EXPECT_EQ(Bag().Count(), 0);
+    // Fewer egg pictures than eggs: those there are are shown, and every egg still hatches.
+    std::vector<Ref<Image>>& eggs = Scenes::FindFirst<UIEggOpen>(Inactive::Include)->settings.imgEggs;
+    eggs.resize(1);
     Tap("EggShop/Advert");
+    EXPECT_TRUE(eggs[0]->Object().IsActive());
     EXPECT_TRUE(game->WaitUntil([&] { return game->ShowsText("Bag full! +50 cups"); }));
     EXPECT_EQ(Pref::EvoCupCount(), 50);
     EXPECT_EQ(Bag().Count(), 1);
@@ -103,6 +109,7 @@ TEST_F(PetsAndShoesTest, TheBagsSelectionFollowsItsPetThroughEverySort) {
         Tap(answer);
     }
     EXPECT_THAT(BagContents(), ElementsAre("12*", "6*"));
+    EXPECT_FALSE(game->HasButton("PetBag/Confirm/Delete")) << "the confirmation closes after a deletion";
     Tap("PetBag/Pet");
     Tap("PetBag/Unequip");
     EXPECT_THAT(BagContents(), ElementsAre("6*", "12"));
