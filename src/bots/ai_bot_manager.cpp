@@ -83,6 +83,8 @@ void AIBotManager::Enlist(AIBotMovement& bot, int leastOffset) {
 }
 
 bool AIBotManager::Start(AIBotMovement& bot, int checkPoint) {
+    // The waypoints may have been gathered again from a course that has none left.
+    if (_listPoints.empty() || !_listPoints[ClampToPoints(checkPoint)]) return false;
     const AIPointManager& points = *_listPoints[ClampToPoints(checkPoint)];
     bot.Respawn(points.PointSpawn());
     const AiPoint* first = points.PointMove();

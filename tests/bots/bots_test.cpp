@@ -185,11 +185,20 @@ TEST_F(BotsTest, OddDataNeitherCrashesNorHangs) {
     EXPECT_EQ(log.TakeErrors("Point MOve null??"), 1);
     EXPECT_EQ(Bot(1).CurrentAIPoint(), Manager().GetNextCheckPoint(Bot(1).CheckPoint()));
 
+    const Template model = std::exchange(Manager().settings.aiPrefabs, {});
+    Manager().AddBot();
+    EXPECT_EQ(Manager().Bots().size(), 2u);
+    Manager().settings.aiPrefabs = model;
+
     for (AIPointManager* points : Scenes::FindAll<AIPointManager>()) points->DestroyComponent();
     game->Frame();
     Manager().InitPoints();
     Manager().AddBot();
     EXPECT_EQ(Manager().Bots().size(), 2u);
+    // Bots that were out already have nowhere to be sent.
+    Manager().OnRespawn(0, 0);
+    Manager().OnCompleted(1, 99);
+    EXPECT_FALSE(Bot(1).Object().IsActive());
 }
 
 }  // namespace

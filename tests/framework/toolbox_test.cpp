@@ -89,6 +89,11 @@ TEST_F(ToolboxTest, SavedRecordsComeBackAndBadOnesGiveTheDefault) {
     using namespace PimEx::Helper;
     EXPECT_TRUE(SaveData(Score{7}, "scores/best"));
     EXPECT_EQ(LoadData<Score>("scores/best").points, 7);
+    // A save that cannot be finished, here because its draft has no room, leaves the record before it whole.
+    std::filesystem::create_directories(dataFolder.Path() / "scores/best.json.new/taken");
+    EXPECT_FALSE(SaveData(Score{8}, "scores/best"));
+    EXPECT_EQ(log.TakeErrors("Could not save"), 1);
+    EXPECT_EQ(LoadData<Score>("scores/best").points, 7);
     SaveDataPlayerPrefs(Score{9}, "best");
     EXPECT_EQ(LoadDataPlayerPrefs<Score>("best").points, 9);
 

@@ -1,4 +1,5 @@
 // Every map in the list, played by the pilot through the whole game.
+#include "bots/ai_bot_manager.h"
 #include "content/courses/map_definition.h"
 #include "data/saves/pref.h"
 #include "data/scene_type.h"
@@ -42,6 +43,7 @@ TEST_P(MapJourney, IsFinishedFromAFreshSaveAtAnyFrameRate) {
         const Pilot::Result run = Fly();
         fmt::print("{} at {} fps: {:.0f} s, {} deaths\n", GetParam(), framesPerSecond, run.seconds, run.deaths);
         EXPECT_EQ(game->Errors(), 0);
+        EXPECT_EQ(AIBotManager::Instance().Bots().size(), 5u) << "bots on the course beside the pilot";
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "bots/ai_bot_movement.h"
 #include "engine/core/number_format.h"
+#include "engine/graphics/camera.h"
 #include "engine/storage/preferences.h"
 #include "flow/session/game_manager.h"
 #include "player/player_controller.h"
@@ -134,6 +136,42 @@ Json Snap(GameDriver& game, Words& words) {
     return {};
 }
 
+/// `snapbot jump|ladder FILE`: a shot of a bot well into a jump or a climb, near and in the middle of the view, taken
+/// while a later command plays.
+Json SnapBot(GameDriver& game, Words& words) {
+    using enum AIBotMovement::AIState;
+    const auto wanted = words.OneOf<AIBotMovement::AIState>({{"jump", jump}, {"ladder", lader}});
+    const float into = wanted == jump ? 0.35f : 0.8f;  // Seconds: the top of a leap, or some rungs up.
+    game.afterFrame = [&game, earlier = std::move(game.afterFrame), wanted, into, file = std::string(words.Rest()),
+                       since = std::map<const AIBotMovement*, float>{}, taken = false]() mutable {
+        constexpr float kNear = 12;
+        constexpr float kApart = 1.5f;
+        constexpr float kMargin = 0.2f;
+        if (earlier) earlier();
+        const Camera* camera = Camera::Main();
+        if (taken || !camera) return;
+        for (const AIBotMovement* bot : Scenes::FindAll<AIBotMovement>()) {
+            if (bot->State() != wanted || !bot->Object().IsActiveInHierarchy()) {
+                since.erase(bot);
+                continue;
+            }
+            const Vec3 seen = camera->WorldToViewport(bot->Object().Position() + kUp);
+            const bool inView = seen.z > 0 && seen.z < kNear && seen.x > kMargin && seen.x < 1 - kMargin &&
+                                seen.y > kMargin && seen.y < 1 - kMargin;
+            // Beyond the player, since a bot between it and the camera fades out of the way.
+            const GameManager* session = GameManager::Instance();
+            const bool apart =
+                session && seen.z > camera->WorldToViewport(session->Player()->Object().Position()).z + kApart;
+            if (Time::Now() - since.try_emplace(bot, Time::Now()).first->second < into || !inView || !apart) continue;
+            Log::Info("snapbot: {} at {:.1f} m", bot->Object().Name(), seen.z);
+            game.Shot(file);
+            taken = true;
+            return;
+        }
+    };
+    return {};
+}
+
 Json Stats(GameDriver& game, Words& /*words*/) { return game.TakeStats(); }
 
 using Command = Json (*)(GameDriver&, Words&);
@@ -141,7 +179,7 @@ using Command = Json (*)(GameDriver&, Words&);
 const std::map<std::string_view, Command> kCommands{
     {"wait", Wait},   {"open", Open},   {"tap", Tap},   {"touch", TouchScreen}, {"key", Key},
     {"place", Place}, {"state", State}, {"find", Find}, {"pref", SavedValue},   {"shot", Shot},
-    {"stats", Stats}, {"pilot", Fly},   {"snap", Snap},
+    {"stats", Stats}, {"pilot", Fly},   {"snap", Snap}, {"snapbot", SnapBot},
 };
 
 }  // namespace
