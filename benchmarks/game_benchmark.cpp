@@ -5,6 +5,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "content/courses/kit/course.h"
 #include "content/courses/map_definition.h"
 #include "content/scenes/map_scene.h"
 #include "data/scene_type.h"
@@ -99,10 +100,24 @@ void WholeFrame(benchmark::UserCounters& figures, std::string_view map) {
     figures["triangles"] = play.trianglesPerFrame;
 }
 
+/// Steps back up to the first pad's height. A map may end lower than it starts, and repeated it would sink, stage by
+/// stage, into its deadly floor, where neither the player nor the bots have footing.
+struct BackUp {
+    static constexpr float kRise = 0.8f;
+
+    void Build(StageBuilder& stage) const {
+        for (float below = -stage.ToWorld(stage.cursor).y; below > 0; below -= kRise)
+            stage.Hop({.gap = 1.6f, .rise = std::min(below, kRise)});
+    }
+};
+
 void LongCourse(benchmark::UserCounters& figures, const MapDefinition& usual) {
     MapDefinition longer = usual;
     longer.build = [](Course& course) {
-        for (int repeat = 0; repeat < kLongCourseRepeats; ++repeat) RunState<MapDefinition>().build(course);
+        for (int repeat = 0; repeat < kLongCourseRepeats; ++repeat) {
+            if (repeat > 0) course.Stage(BackUp{});
+            RunState<MapDefinition>().build(course);
+        }
     };
     const auto medianOn = [&usual](const MapDefinition& map) {
         GameDriver game;
