@@ -120,3 +120,102 @@ INSTANTIATE_TEST_SUITE_P(Maps, MapJourney, testing::ValuesIn(MapNames(false)), N
 INSTANTIATE_TEST_SUITE_P(Maps, OrdinaryMapJourney, testing::ValuesIn(MapNames(true)), NameOf);
 
 }  // namespace
+
+namespace {
+
+/// The parts of a course that do something. Each stands in at least one map, or it is built for nothing. Left out:
+/// the keyboard and ball records, which only describe how a map was authored, bullets, which are fired, and the
+/// moving-platform meter, which the hit box adds to whatever tagged platform the player touches.
+constexpr std::string_view kCourseParts[] = {
+    "AddRotLoop",
+    "AnimatorVisibility",
+    "AutoFillTrigger",
+    "Bazooka",
+    "BazookaBoss",
+    "BomberForce",
+    "Bombers",
+    "BookMove",
+    "BossAnimationEvent",
+    "BotEventTrigger",
+    "BoxEventTrigger",
+    "BoxIgnoreJetpackGUI",
+    "BoxShield",
+    "BrightBreak",
+    "BulletPooling",
+    "ButtonRedGreen",
+    "BuyHoldRelay",
+    "BuyStairInteraction",
+    "CameraDistanceShow",
+    "CameraVitualManager",
+    "CheckPoint",
+    "CollectInMap",
+    "CollectInMapFlyTargets",
+    "Destructure",
+    "Door",
+    "DoorTrigger",
+    "EvoCupPickup",
+    "EvoPetTrigger",
+    "FarSleepers",
+    "FireBoss",
+    "FireThorn",
+    "FloatSwing",
+    "GlassBreak",
+    "GoldBrickCollector",
+    "GoldBrickInteraction",
+    "GroupModelTrigger",
+    "HeartGroupGuess",
+    "ImageGuess",
+    "JetPackWalkTrigger",
+    "JetpackTrigger",
+    "JetpackTriggerSpawner",
+    "KeyboardKey",
+    "MapGuess",
+    "ModelTrigger",
+    "MoveLoop",
+    "MoveTween",
+    "ObjectManager",
+    "PetTrigger",
+    "RandomColorMaterials",
+    "RedGreenSwitch",
+    "RobotFire",
+    "RoomGuess",
+    "RotateAuto",
+    "RotateTween",
+    "ShoeTrigger",
+    "SoundTriggerBtn",
+    "SpinYFastThenSlow",
+    "StairTransparent",
+    "TextureScrolling",
+    "Trap",
+    "TrapMovement",
+    "TrapRotation",
+    "TrapTrigger",
+    "TrggerOpenDoor",
+    "TriggerModelManager",
+    "UILookAt",
+    "WinForceNew",
+    "WindFlyForce",
+    "WindForce",
+    "WingTrigger",
+    "WormBodyFollow",
+    "WormFlyingHeadAI",
+    "WormWarning",
+};
+
+TEST(CourseParts, EachStandsInSomeMap) {
+    LogRecorder log;
+    GameDriver game({.frameSeconds = 1.0 / 30});
+    std::set<std::string, std::less<>> used;
+    for (const std::string& map : MapNames(false)) {
+        game.Open(map);
+        for (const Component* component : Scenes::FindAll<Component>(Inactive::Include))
+            used.insert(SimpleTypeName(typeid(*component)));
+    }
+    std::vector<std::string_view> unused;
+    for (const std::string_view part : kCourseParts) {
+        if (!used.contains(part)) unused.push_back(part);
+    }
+    EXPECT_THAT(unused, testing::IsEmpty());
+}
+
+}  // namespace
