@@ -60,13 +60,15 @@ void FollowCamera::Follow() {
         const Vec3 target = settings.target->DrawPosition();
         Vec3 anchor = target + settings.offset;
         const bool snap = !_settled || glm::distance(anchor, _lastAnchor) > kTeleportMetres;
-        const Vec3 drop = snap ? Vec3(0) : ComingDrop(target, anchor - _lastAnchor);
+        const Vec3 step = anchor - _lastAnchor;
+        const Vec3 drop = snap ? Vec3(0) : ComingDrop(target, step);
+        const bool falling = !snap && step.y < 0;
         _settled = true;
         _lastAnchor = anchor;
 
         FollowHeight(anchor.y, snap);
         anchor.y = _height;
-        RiseOverObstacles(target + drop, anchor + drop, snap);
+        RiseOverObstacles(target + drop, anchor + drop, falling, snap);
         const Quat rotation = RotationAt(_rise);
         const Vec3 lens = anchor - rotation * kForward * settings.distance;
 
@@ -109,20 +111,28 @@ Vec3 FollowCamera::ComingDrop(Vec3 target, Vec3 lastStep) const {
     return onwards - kUp * std::max(0.0f, drop);
 }
 
-void FollowCamera::RiseOverObstacles(Vec3 target, Vec3 anchor, bool snap) {
-    const auto isClear = [&](float rise) {
-        return FreeShare(target, anchor - RotationAt(rise) * kForward * settings.distance) >= 1;
+void FollowCamera::RiseOverObstacles(Vec3 target, Vec3 anchor, bool falling, bool snap) {
+    // Looking down, the lens is above the target, where thin slabs do not pull it in.
+    const auto room = [&](float rise, float ignoredThickness) {
+        return FreeShare(target, anchor - RotationAt(rise) * kForward * settings.distance, ignoredThickness);
     };
+    const auto isClear = [&](float rise) { return room(rise, 0) >= 1; };
     // A view from below is the player's own choice, and the floor behind it nothing to rise over.
     const float pitch = DeltaAngle(0, EulerAngles(RotationAt(0)).x);
     const float highest = settings.steepestPitch - pitch;
     float wanted = 0;
-    if (pitch > 0 && highest > 0 && !isClear(0) && isClear(highest)) {
-        float blocked = 0;
-        wanted = highest;
-        for (int halving = 0; halving < kRiseHalvings; ++halving) {
-            const float middle = (blocked + wanted) / 2;
-            (isClear(middle) ? wanted : blocked) = middle;
+    if (pitch > 0 && highest > 0 && !isClear(0)) {
+        if (isClear(highest)) {
+            float blocked = 0;
+            wanted = highest;
+            for (int halving = 0; halving < kRiseHalvings; ++halving) {
+                const float middle = (blocked + wanted) / 2;
+                (isClear(middle) ? wanted : blocked) = middle;
+            }
+        } else if (falling && room(highest, settings.thinSlab) > room(0, settings.thinSlab)) {
+            // Pulled in from low, close under the edge that the target dropped past, the view would hold nothing but
+            // that edge and what stands beside it. From as high as it may, it looks down past the edge instead.
+            wanted = highest;
         }
     }
 

@@ -3,8 +3,8 @@
 #include "engine/scene/component.h"
 
 /// Holds the main camera behind a target, looking the way the target does. When something solid is in between, it rises
-/// over it if it may, and otherwise pulls in. Of those that are enabled, the latest one drives. It moves its own object
-/// along with the camera.
+/// over it if it may, and otherwise pulls in: over a target that is falling, from as high as it may. Of those that are
+/// enabled, the latest one drives. It moves its own object along with the camera.
 class FollowCamera final : public Component {
 public:
     struct Settings {
@@ -35,7 +35,7 @@ private:
     void FollowHeight(float height, bool snap);
     /// Where a target that made `lastStep` in this frame will shortly be if it is falling, from where it is.
     Vec3 ComingDrop(Vec3 target, Vec3 lastStep) const;
-    void RiseOverObstacles(Vec3 target, Vec3 anchor, bool snap);
+    void RiseOverObstacles(Vec3 target, Vec3 anchor, bool falling, bool snap);
     void SeeThroughSlabs(Vec3 target, float thickness);
     Quat RotationAt(float rise) const;
     /// How much of the way from the target to the lens is free, in 0..1.

@@ -65,15 +65,21 @@ TEST_F(CameraTest, FollowsOnlyWhileActiveAndSnapsAfterATeleport) {
 }
 
 TEST_F(CameraTest, RisesOverALedgeThatTheTargetDropsPastInsteadOfPullingIn) {
-    SceneObject& target = AddObject("Target", {0, 2, 0}).SetLocalEuler({17, 0, 0});
-    Follow(target).settings.steepestPitch = 60;
-    AddObject("Ledge", {0, -5, -7}).Add<Collider>(Shape::Box({9, 10, 8}));
-    for (int frame = 0; frame < 30; ++frame) {
-        target.SetPosition(target.Position() - kUp * 0.15f);
-        RunFrames();
-        ASSERT_GT(glm::distance(Eye(), target.Position()), 7.5f) << frame;
+    // Close to the ledge, no rise clears where the target is about to be, yet the steepest still sees it where it is.
+    for (const auto& [gap, frames] : {std::pair{3.0f, 30}, {1.0f, 20}}) {
+        SceneObject& target = AddObject("Target", {0, 2, 0}).SetLocalEuler({17, 0, 0});
+        FollowCamera& follow = Follow(target);
+        follow.settings.steepestPitch = 60;
+        SceneObject& ledge = AddObject("Ledge", {0, -5, -gap - 4});
+        ledge.Add<Collider>(Shape::Box({9, 10, 8}));
+        for (int frame = 0; frame < frames; ++frame) {
+            target.SetPosition(target.Position() - kUp * 0.15f);
+            RunFrames();
+            ASSERT_GT(glm::distance(Eye(), target.Position()), 7.5f) << gap << " m, frame " << frame;
+        }
+        EXPECT_GT(EulerAngles(camera.Object().Rotation()).x, 35) << gap;
+        for (SceneObject* object : {&target, &follow.Object(), &ledge}) object->DestroyNow();
     }
-    EXPECT_GT(EulerAngles(camera.Object().Rotation()).x, 35);
 }
 
 TEST_F(CameraTest, SeesThroughAThinSlabOverheadButNotTheWallBehindItOrASlabUnderfoot) {
