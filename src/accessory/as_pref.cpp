@@ -1,5 +1,7 @@
 #include "accessory/as_pref.h"
 
+#include <fmt/format.h>
+
 #include "accessory/accessory_events.h"
 #include "engine/storage/preferences.h"
 

@@ -1,5 +1,7 @@
 #include "accessory/item_assets.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "data/saves/pref.h"
 #include "engine/canvas/button.h"
 #include "engine/core/files.h"

@@ -1,5 +1,6 @@
 #include "playtest/game_driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "content/sounds/sound_shelf.h"
 #include "content/sounds/sounds.h"
 

@@ -1,6 +1,7 @@
 #include "content/sounds/synth.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"

@@ -1,5 +1,7 @@
 #include "data/audio_library/audio_manager.h"
 
+#include <algorithm>
+
 #include "engine/storage/preferences.h"
 #include "framework/helpers/player_prefs_extension.h"
 #include "framework/pools/idle_queue.h"

@@ -1,6 +1,8 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/scene/background.h"
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/navigation/mesh_baker.h"

@@ -1,5 +1,6 @@
 #include "engine/online/next_frame.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"

@@ -1,5 +1,7 @@
 #include "engine/online/server.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/files.h"
 #include "engine/online/next_frame.h"
 

@@ -1,6 +1,8 @@
 // The ready-made tweens of a value and of an object's pose.
 #include "engine/tween/tween.h"
 
+#include <optional>
+
 namespace {
 
 /// For an animation that needs where it started from: `apply(start, progress)`.

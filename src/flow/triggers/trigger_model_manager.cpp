@@ -1,5 +1,6 @@
 #include "flow/triggers/trigger_model_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/catalogues/model_so.h"

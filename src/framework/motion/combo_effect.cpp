@@ -1,5 +1,7 @@
 #include "framework/motion/combo_effect.h"
 
+#include <algorithm>
+
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 

@@ -1,6 +1,7 @@
 #include "platform/online/http_server.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 

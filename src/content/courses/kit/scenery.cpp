@@ -1,5 +1,7 @@
 #include "content/courses/kit/scenery.h"
 
+#include <algorithm>
+
 #include "course/visibility/far_sleepers.h"
 #include "engine/graphics/model/model_renderer.h"
 

@@ -1,5 +1,7 @@
 #include "content/models/items/keyboards.h"
 
+#include <fmt/format.h>
+
 #include "content/models/registration.h"
 #include "content/models/rig.h"
 

@@ -1,5 +1,7 @@
 #include "content/models/pets/companions.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "content/models/motion.h"

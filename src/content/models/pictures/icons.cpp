@@ -1,5 +1,7 @@
 #include "content/models/pictures/icons.h"
 
+#include <fmt/format.h>
+
 #include "content/models/items/pickups.h"
 #include "content/models/items/shoes.h"
 #include "content/models/pets/companions.h"

@@ -1,5 +1,7 @@
 #include "content/models/pictures/map_pictures.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "content/models/items/pickups.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/graphics/paint/distance_field.h"

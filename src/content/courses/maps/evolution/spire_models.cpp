@@ -1,5 +1,7 @@
 #include "content/courses/maps/evolution/spire_models.h"
 
+#include <algorithm>
+
 #include "content/models/palette.h"
 #include "content/models/props/props.h"
 

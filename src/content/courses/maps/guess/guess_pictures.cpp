@@ -1,5 +1,7 @@
 #include "content/courses/maps/guess/guess_pictures.h"
 
+#include <fmt/format.h>
+
 #include "content/models/pets/companions.h"
 #include "content/models/rig.h"
 #include "content/sounds/sounds.h"
