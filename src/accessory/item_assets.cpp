@@ -83,7 +83,7 @@ void ItemAsset::SetCurrentAds(int count) const {
 
 std::string ItemAsset::TxtProcess() const {
     if (itemId == kNoItem) return {};
-    const std::string price = FormatNumber(cost, "0");
+    std::string price = FormatNumber(cost, "0");
     switch (unlockType) {
         case EquipItemUnlockType::IAP:
             return price + "$";

@@ -39,7 +39,7 @@ int DataManager::GetCompanionCoinBonusSumEquipped() const {
 
 BagPet DataManager::AddCompanionPetCopy(int petId) {
     if (_ownedCompanionPets.Count() >= Pref::MaxSlotPetBag()) return nullptr;
-    const BagPet pet = std::make_shared<DataPetType>(DataPetType{.id = petId});
+    BagPet pet = std::make_shared<DataPetType>(DataPetType{.id = petId});
     AddPet(pet);
     CompanionPetBagEvents::RaisePetOwnedStateChanged(petId);
     return pet;
@@ -59,7 +59,7 @@ BagPet DataManager::TryEquipCompanionPet(BagPet pet) {
     const auto& bag = _ownedCompanionPets.listPetType;
     if (pet && std::find(bag.begin(), bag.end(), pet) == bag.end()) pet = _ownedCompanionPets.FindById(pet->id);
     if (!pet || pet->isUse) return nullptr;
-    const BagPet replaced = _ownedCompanionPets.Equip(*pet, Pref::CompanionPetEquipSlots());
+    BagPet replaced = _ownedCompanionPets.Equip(*pet, Pref::CompanionPetEquipSlots());
     SortBestPet();
     return replaced;
 }

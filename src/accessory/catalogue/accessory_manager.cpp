@@ -63,7 +63,7 @@ bool AccessoryManager::Is404Error(const LoadError& error) {
 }
 
 LoadHandle<Template> AccessoryManager::LoadAssetAsync(const std::string& address, int itemId, AssetType assetType) {
-    const auto load = LoadHandle<Template>::Pending();
+    auto load = LoadHandle<Template>::Pending();
     const auto promise = load.GetPromise();
     const LoadHandle<Template> remote = ContentDelivery::LoadTemplate(address);
     promise.DependOn(remote);

@@ -146,7 +146,7 @@ Routine AccessoryManager::Reload() {
 LoadHandle<std::string> AccessoryManager::LoadJsonFromAddressAsync(const std::string& address,
                                                                    const std::string& fileName) {
     Log::Info("[{}] Requesting asset with address: {}", fileName, address);
-    const LoadHandle<std::string> load = ContentDelivery::LoadText(address);
+    LoadHandle<std::string> load = ContentDelivery::LoadText(address);
     load.WhenDone(*this, [fileName](const LoadHandle<std::string>& loaded) {
         if (const std::string* text = loaded.Value()) {
             // Characters, not bytes: UTF-8 continuation bytes are not counted.
@@ -163,7 +163,7 @@ LoadHandle<std::string> AccessoryManager::LoadJsonFromAddressAsync(const std::st
 
 template <class List>
 LoadHandle<Done> AccessoryManager::LoadDocument(const Document& document, List& list) {
-    const auto load = LoadHandle<Done>::Pending();
+    auto load = LoadHandle<Done>::Pending();
     const auto promise = load.GetPromise();
     const LoadHandle<std::string> text = LoadJsonFromAddressAsync(document.address, document.fileName);
     promise.DependOn(text);

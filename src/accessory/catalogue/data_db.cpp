@@ -19,7 +19,7 @@ std::string WithoutCloneMarks(std::string name) {
 }  // namespace
 
 LoadHandle<Done> DataDB::LoadAtlas(const std::string& atlasAddress) {
-    const auto load = LoadHandle<Done>::Pending();
+    auto load = LoadHandle<Done>::Pending();
     const auto promise = load.GetPromise();
     IconCache& cache = RunState<IconCache>();
     if (!cache.icons.empty()) {

@@ -19,7 +19,7 @@ class SceneMusic final : public Component {
 }  // namespace
 
 void Shelve(std::string_view path, float seconds, float peak, Score score, Synth::Ending ending) {
-    const AudioClip clip(std::string(path), seconds, [=](std::span<float> samples) {
+    AudioClip clip(std::string(path), seconds, [=](std::span<float> samples) {
         Synth synth(samples, ending);
         score(synth);
         synth.Finish(peak);

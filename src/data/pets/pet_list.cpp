@@ -78,8 +78,8 @@ BagPet PetList::Equip(DataPetType& pet, int slots) {
     const std::vector<BagPet> equipped = GetEquippedPets();
     pet.isUse = true;
     if (equipped.empty() || std::ssize(equipped) < slots) return nullptr;
-    const BagPet weakest = *std::min_element(
-        equipped.begin(), equipped.end(), [](const BagPet& a, const BagPet& b) { return a->goldBonus < b->goldBonus; });
+    BagPet weakest = *std::min_element(equipped.begin(), equipped.end(),
+                                       [](const BagPet& a, const BagPet& b) { return a->goldBonus < b->goldBonus; });
     weakest->isUse = false;
     return weakest;
 }

@@ -34,7 +34,7 @@ Footing MakeSolid(SceneObject& object, CourseGround& ground, Role role, Outline 
     const float height = object.Position().y + theme.floorDepth;
     const float drop = role != Role::Loose && height <= theme.tallestSupport ? height : 0;
     const int index = ground.footings++;
-    const Footing footing{role, outline, size, DepthOf(role, drop), drop, theme.palette[index % theme.palette.size()],
+    Footing footing{role, outline, size, DepthOf(role, drop), drop, theme.palette[index % theme.palette.size()],
                           index};
 
     const Vec3 middle = kUp * -footing.depth / 2.0f;
@@ -75,13 +75,13 @@ Platform StageBuilder::AddBare(const Slot& slot) {
 }
 
 Platform StageBuilder::Add(const Slot& slot) {
-    const Platform platform = AddBare(slot);
+    Platform platform = AddBare(slot);
     Dress(*platform.object, Look(), platform.footing);
     return platform;
 }
 
 Platform StageBuilder::AddAt(Vec3 top, const Slot& slot) {
-    const Platform platform = Place(top, slot);
+    Platform platform = Place(top, slot);
     Dress(*platform.object, Look(), platform.footing);
     return platform;
 }
@@ -101,7 +101,7 @@ SceneObject& StageBuilder::AddTrigger(std::string name, Vec3 at, Shape shape) {
 void StageBuilder::KeepClear(Vec3 at, float radius) { _ground.footprints.push_back({ToWorld(at), radius}); }
 
 Platform StageBuilder::Hop(const Slot& slot) {
-    const Platform platform = Add(slot);
+    Platform platform = Add(slot);
     JumpOnto(platform);
     return platform;
 }

@@ -31,11 +31,11 @@ SceneObject& Cheering(ItemZone& zone) {
 }
 
 Stand BuildJetpackStand(SceneObject& zone, bool button) {
-    const Stand stand = BuildStand(zone, {.title = "Jetpack",
-                                          .palette = Kit::kBlue,
-                                          .showHeight = 0.85f,
-                                          .button = button,
-                                          .caption = button ? "Fly" : ""});
+    Stand stand = BuildStand(zone, {.title = "Jetpack",
+                                    .palette = Kit::kBlue,
+                                    .showHeight = 0.85f,
+                                    .button = button,
+                                    .caption = button ? "Fly" : ""});
     Instantiate(Resources::Load<Template>("pickups/jetpack"), &stand.turntable);
     return stand;
 }

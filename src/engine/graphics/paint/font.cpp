@@ -111,7 +111,7 @@ float Font::Kerning(char32_t before, char32_t after) {
 
 Font::Glyph Font::GlyphOf(char32_t character) {
     if (const auto known = _glyphs.find(character); known != _glyphs.end()) return known->second;
-    const Glyph glyph = Draw(character);
+    Glyph glyph = Draw(character);
     _glyphs.emplace(character, glyph);
     return glyph;
 }

@@ -20,7 +20,7 @@ Server* CurrentServer() { return Engine::Current().BackEnd<Server>(); }
 class Catalog final : public Referable {
 public:
     TextLoad Locate(const std::string& address) {
-        const TextLoad location = TextLoad::Pending();
+        TextLoad location = TextLoad::Pending();
         if (!_files) Fetch();
         if (_files || _failure) {
             Answer(address, location.GetPromise());
@@ -75,7 +75,7 @@ void Continue(const Promise& whole, const LoadHandle<Step>& step, Next next) {
 }
 
 TextLoad Download(const std::string& fileName) {
-    const TextLoad load = TextLoad::Pending();
+    TextLoad load = TextLoad::Pending();
     CurrentServer()->Get(fileName, [fileName, promise = load.GetPromise()](Server::Reply reply) {
         if (!reply.error.empty())
             return promise.Fail({fmt::format("{}: {}", fileName, reply.error), reply.responseCode});
@@ -113,7 +113,7 @@ void Settle(const Promise& promise, const std::string& address, Result<T> decode
 TextLoad ContentDelivery::LoadLocation(const std::string& address) { return RunState<Catalog>().Locate(address); }
 
 TextLoad ContentDelivery::LoadText(const std::string& address) {
-    const TextLoad load = TextLoad::Pending();
+    TextLoad load = TextLoad::Pending();
     const auto promise = load.GetPromise();
     Continue(promise, LoadLocation(address), [promise](const std::string& fileName) {
         Continue(promise, Download(fileName), [promise](const std::string& text) { promise.Succeed(text); });
@@ -122,7 +122,7 @@ TextLoad ContentDelivery::LoadText(const std::string& address) {
 }
 
 LoadHandle<SpriteAtlas> ContentDelivery::LoadAtlas(const std::string& address) {
-    const auto load = LoadHandle<SpriteAtlas>::Pending();
+    auto load = LoadHandle<SpriteAtlas>::Pending();
     const auto promise = load.GetPromise();
     Continue(promise, LoadText(address), [promise, address](const std::string& text) {
         const Result<Json> index = Json::Parse(text);
@@ -136,7 +136,7 @@ LoadHandle<SpriteAtlas> ContentDelivery::LoadAtlas(const std::string& address) {
 }
 
 LoadHandle<Template> ContentDelivery::LoadTemplate(const std::string& address) {
-    const auto load = LoadHandle<Template>::Pending();
+    auto load = LoadHandle<Template>::Pending();
     const auto promise = load.GetPromise();
     auto& known = RunState<Catalog>().templates;
     if (const auto found = known.find(address); found != known.end()) {

@@ -29,7 +29,7 @@ constexpr int kSlips[] = {1, -2, 3, -1, 2, -3};
 
 /// As wide as a row of that many tiles.
 Platform HopOntoLanding(StageBuilder& stage, int tiles) {
-    const Platform landing =
+    Platform landing =
         stage.Hop({.gap = kRowGap, .size = {tiles * kTilePitch - 0.6f, kLandingLength}, .role = Role::Deck});
     // Gives back the jump that a wrong tile took from a player who only brushed it.
     landing.object->Add<GlassBreak>();
