@@ -40,7 +40,7 @@ void AIBotManager::InitPoints() {
     _listPoints.clear();
     if (!GameManager::Instance()) return;
     for (const Ref<CheckPoint>& checkPoint : GameManager::Instance()->ListCheckPoints()) {
-        if (auto* points = checkPoint->Object().GetInChildren<AIPointManager>()) _listPoints.push_back(points);
+        if (auto* points = checkPoint->Object().GetInChildren<AIPointManager>()) _listPoints.emplace_back(points);
     }
 }
 
@@ -72,7 +72,7 @@ void AIBotManager::AddBot() {
     auto& bot = Instantiate(settings.aiPrefabs, &Object()).Require<AIBotMovement>();
     bot.Object().SetActive(false).SetName(fmt::format("AI_{}", id));
     bot.SetId(id);
-    _listAiBots.push_back(bot);
+    _listAiBots.emplace_back(bot);
     BringIn(bot);
 }
 

@@ -4,7 +4,7 @@ void AIPointManager::OnCreate() {
     if (!settings.aiPointMoveParent) settings.aiPointMoveParent = Object().Find(kMoveChild);
     if (!settings.aiPointSpawnParent) settings.aiPointSpawnParent = Object().Find(kSpawnChild);
     if (!settings.aiPointSpawnParent) return;
-    for (SceneObject* spawn : settings.aiPointSpawnParent->Children()) _listPointSpawns.push_back(spawn);
+    for (SceneObject* spawn : settings.aiPointSpawnParent->Children()) _listPointSpawns.emplace_back(spawn);
 }
 
 void AIPointManager::Set() { settings = {Object().Find(kMoveChild), Object().Find(kSpawnChild)}; }

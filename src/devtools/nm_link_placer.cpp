@@ -26,7 +26,7 @@ void NM_Link_Placer::CheckBrokenNavMeshLinks() {
     const SceneObject& searched = settings.parent ? *settings.parent : Object();
     for (NavLink* link : searched.GetAllInChildren<NavLink>(Inactive::Include)) {
         if (!link->IsActiveAndEnabled()) continue;
-        if (!IsConnected(link->WorldStart()) || !IsConnected(link->WorldEnd())) _brokenNavMeshLinks.push_back(link);
+        if (!IsConnected(link->WorldStart()) || !IsConnected(link->WorldEnd())) _brokenNavMeshLinks.emplace_back(link);
     }
     Log::Info("[NM_Link_Placer] Found {} broken NavMesh link(s) under '{}'.", _brokenNavMeshLinks.size(),
               searched.Name());

@@ -69,7 +69,7 @@ Points AddSection(SceneObject& section, const Trail& trail, const NavMesh& mesh,
         spawns.AddChild("Spawn").SetPosition(place).SetRotation(pad.Facing());
 
     Points open;
-    for (const Vec3& place : pad.Fit(kRestPlaces)) open.push_back(AddPoint(root.Object(), "Rest", place, kPadRest));
+    for (const Vec3& place : pad.Fit(kRestPlaces)) open.emplace_back(AddPoint(root.Object(), "Rest", place, kPadRest));
 
     int skipped = 0;
     for (std::size_t i = 1; i + 1 < trail.size(); ++i) {
@@ -78,9 +78,9 @@ Points AddSection(SceneObject& section, const Trail& trail, const NavMesh& mesh,
         Points next;
         if (trail[i].isBeforeHazard) {
             for (const Vec3& place : Pad(std::span(trail).subspan(i), mesh).Fit(kWaitPlaces))
-                next.push_back(AddPoint(section, name, place, kHazardRest));
+                next.emplace_back(AddPoint(section, name, place, kHazardRest));
         } else {
-            next.push_back(AddPoint(section, name, trail[i].position));
+            next.emplace_back(AddPoint(section, name, trail[i].position));
         }
         Lead(open, next);
         open = next;

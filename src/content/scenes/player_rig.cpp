@@ -81,6 +81,7 @@ private:
 template <std::size_t Count>
 std::vector<AudioClip> Clips(const std::array<std::string_view, Count>& paths) {
     std::vector<AudioClip> clips;
+    clips.reserve(paths.size());
     for (const std::string_view path : paths) clips.push_back(Sounds::Clip(path));
     return clips;
 }

@@ -76,7 +76,7 @@ void AudioSystem::RecycleAudioItem(AudioItem* item) {
     if (!item || !item->Object().IsActive()) return;
     // A key-press player that is reused for another sound must not go on counting as a key press.
     std::erase(_activeKeyboardItems, item);
-    _unuseAudioItems.push_back(item);
+    _unuseAudioItems.emplace_back(item);
     item->Object().SetActive(false);
 }
 
@@ -115,7 +115,7 @@ bool AudioSystem::TryPlayKeyboardSFX(const AudioClip& clip) {
 
     _lastKeyboardSfxTime = now;
     const float pitch = Random().Range(settings.keyboardPitchMin, settings.keyboardPitchMax);
-    _activeKeyboardItems.push_back(PlaySound(clip, AudioMixerGroupType::SFX, 1, /*isLoop=*/false, pitch));
+    _activeKeyboardItems.emplace_back(PlaySound(clip, AudioMixerGroupType::SFX, 1, /*isLoop=*/false, pitch));
     return true;
 }
 

@@ -25,7 +25,7 @@ void NavSurface::ConnectLinks() {
     _links.clear();
     std::vector<NavMesh::Link> ways;
     for (NavLink* link : Object().GetAllInChildren<NavLink>(Inactive::Include)) {
-        _links.push_back(link);
+        _links.emplace_back(link);
         ways.push_back({link->WorldStart(), link->WorldEnd(), link->settings.bidirectional});
     }
     _mesh->SetLinks(ways);

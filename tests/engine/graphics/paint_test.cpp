@@ -24,6 +24,7 @@ TEST_F(PaintTest, TextBreaksAtSpacesLineFeedsAndWithinLongWords) {
         std::vector<TextLayout::Line> lines;
         TextLayout::Break(text, 20, TextLayout::Measure(asWideAs, 20).x, lines);
         std::vector<std::string_view> texts;
+        texts.reserve(lines.size());
         for (const TextLayout::Line& line : lines) texts.push_back(line.text);
         EXPECT_EQ(texts, expected) << text;
     }

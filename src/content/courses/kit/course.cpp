@@ -56,7 +56,7 @@ Platform Course::AddCheckPoint(Vec3 top, const StageBuilder::Furnisher& furnish)
     Root().GetOrAdd<FarSleepers>().Add(*_checkPoints.back()->settings.parentGroup, kFlagSeenFrom);
 
     SceneObject& section = Root().AddChild(fmt::format("Section {}", index));
-    _built.sections.push_back(section.Add<Map>());
+    _built.sections.emplace_back(section.Add<Map>());
     if (furnish) furnish(section.AddChild("Spot", top + kRight * (_padRadius - 1.8f)));
     return {&pad, top, footing};
 }
@@ -88,6 +88,7 @@ BuiltCourse Course::Complete() {
     AddFloor();
 
     std::vector<Vec3> line;
+    line.reserve(_checkPoints.size() + 1);
     for (const CheckPoint* checkPoint : _checkPoints) line.push_back(checkPoint->Object().Position());
     line.push_back(last.ToWorld(last.cursor));
     AddScenery(Root().AddChild("Scenery"), _ground, line);

@@ -218,8 +218,8 @@ PetModelManager::Settings BuildCreature(SceneObject& figure, const Creature& cre
     mounts.pointHead = spine.AddChild("Head", creature.neck).AddChild("Point_Head").SetLocalScale(kHeadScale);
     const auto addLegs = [&](const char* name, Vec3 at) {
         const auto [left, right] = AddLegs(hips, name, at, creature);
-        mounts.pointLegsLeft.push_back(left);
-        mounts.pointLegsRight.push_back(right);
+        mounts.pointLegsLeft.emplace_back(left);
+        mounts.pointLegsRight.emplace_back(right);
     };
     addLegs("Leg", creature.hip);
     if (creature.gait == Gait::FourLegs) {
