@@ -27,14 +27,15 @@ float AgentLinkMover::SecondsFor(Vec3 from, Vec3 to) const {
 }
 
 Vec3 AgentLinkMover::Landing() const {
-    return _agent->IsOnLink() ? _agent->CurrentLink()->end + kUp * _agent->settings.baseOffset : Object().Position();
+    const auto& link = _agent->CurrentLink();
+    return link ? link->end + kUp * _agent->settings.baseOffset : Object().Position();
 }
 
 Routine AgentLinkMover::StartLink() {
     _agent->settings.crossesLinks = false;
     for (;;) {
-        if (_agent->IsOnLink()) {
-            Routine crossing = Cross(*_agent->CurrentLink(), MethodFor(*_agent->CurrentLink()));
+        if (const auto& link = _agent->CurrentLink()) {
+            Routine crossing = Cross(*link, MethodFor(*link));
             co_await std::move(crossing);
         }
         co_await NextFrame{};

@@ -105,7 +105,7 @@ private:
 
     template <class T>
     T Value(T Config::*field, T fallback) const {
-        return IsAdConfigHaveData() ? (*_config).*field : fallback;
+        return IsAdConfigHaveData() && _config ? (*_config).*field : fallback;
     }
 
     std::optional<Config> _config;

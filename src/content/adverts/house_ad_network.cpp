@@ -113,7 +113,9 @@ void HouseAdNetwork::RunFullScreen() {
 }
 
 void HouseAdNetwork::CloseFullScreen() {
-    const AdFormat format = *std::exchange(_showing, std::nullopt);
+    const auto showing = std::exchange(_showing, std::nullopt);
+    if (!showing) return;
+    const AdFormat format = *showing;
     _fullScreen.root->DestroyNow();
     Engine::Current().SetFrozen(false);
     // The reward is handed over only now, so that the player sees it arrive. Whatever it throws, the advert ends.

@@ -89,7 +89,7 @@ void Playback::Voice(Sound& sound, AudioOutput& output) const {
     const AudioOutput::VoiceState state{GainOf(sound), PitchOf(sound), Loops(sound)};
     // What cannot be heard takes no voice, however many sources a course has.
     if (state.gain <= 0 || sound.source->IsPaused()) {
-        if (sound.voice) output.Stop(*std::exchange(sound.voice, std::nullopt));
+        if (const auto voice = std::exchange(sound.voice, std::nullopt)) output.Stop(*voice);
         return;
     }
     if (sound.voice) {
@@ -103,7 +103,7 @@ void Playback::Voice(Sound& sound, AudioOutput& output) const {
 }
 
 void Playback::Silence(Sound& sound) {
-    if (sound.voice) Output()->Stop(*std::exchange(sound.voice, std::nullopt));
+    if (const auto voice = std::exchange(sound.voice, std::nullopt)) Output()->Stop(*voice);
 }
 
 void Playback::SilenceAll() {

@@ -29,7 +29,9 @@ SceneObject* HitScreen(Vec2 screenPoint, bool aboveWorld) {
     const auto canvases = RunState<CanvasSystem>().ScreenCanvases();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         if (((*canvas)->settings.sortOrder >= 0) != aboveWorld) continue;
-        if (SceneObject* hit = HitTree((*canvas)->Object(), (*canvas)->SpotAt(screenPoint)->point)) return hit;
+        const auto spot = (*canvas)->SpotAt(screenPoint);
+        if (!spot) continue;
+        if (SceneObject* hit = HitTree((*canvas)->Object(), spot->point)) return hit;
     }
     return nullptr;
 }

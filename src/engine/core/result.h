@@ -17,10 +17,13 @@ public:
     Result(Failure failure) : _error(std::move(failure.message)) {}
 
     explicit operator bool() const { return _value.has_value(); }
+    // Reaching into a failed result throws std::bad_optional_access rather than reading nothing.
+    // NOLINTBEGIN(bugprone-unchecked-optional-access)
     T& operator*() { return _value.value(); }
     const T& operator*() const { return _value.value(); }
     T* operator->() { return &_value.value(); }
     const T* operator->() const { return &_value.value(); }
+    // NOLINTEND(bugprone-unchecked-optional-access)
     const std::string& Error() const { return _error; }
 
 private:

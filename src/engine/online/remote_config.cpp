@@ -35,7 +35,7 @@ void RemoteConfig::Fetch(std::function<void()> done) {
 }
 
 void RemoteConfig::Activate() {
-    if (_fetched) _active = *std::exchange(_fetched, std::nullopt);
+    if (auto fetched = std::exchange(_fetched, std::nullopt)) _active = std::move(*fetched);
 }
 
 std::string RemoteConfig::GetString(std::string_view key) const {

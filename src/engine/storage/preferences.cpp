@@ -27,7 +27,9 @@ public:
 
     const PreferenceValue* Find(std::string_view key) const {
         const auto found = _entries.find(key);
-        return found != _entries.end() && found->second.value ? &*found->second.value : nullptr;
+        if (found == _entries.end()) return nullptr;
+        const std::optional<PreferenceValue>& value = found->second.value;
+        return value ? &*value : nullptr;
     }
 
     void Set(std::string_view key, std::optional<PreferenceValue> value) {

@@ -81,7 +81,7 @@ void CollectInMap::OnEnable() {
 Routine CollectInMap::Cooldown() {
     SetAcive(settings.collectPoint, false);
     ShowCooldown(!IsCoin());
-    while (Time::Now() < *_readyAt) {
+    while (_readyAt && Time::Now() < *_readyAt) {
         if (!IsCoin() && settings.textDuration) {
             const int seconds = CeilToInt(std::min(*_readyAt - Time::Now(), settings.duration));
             settings.textDuration->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));

@@ -49,7 +49,7 @@ private:
     }
 
     void Answer(const std::string& address, const TextLoad::Promise& promise) const {
-        if (!_files) return promise.Fail(*_failure);
+        if (!_files) return promise.Fail(_failure.value_or(LoadError{"the catalogue has not been read"}));
         const Json& file = (*_files)[address];
         if (!file.IsString()) return promise.Fail({fmt::format("{} has no address \"{}\"", kCatalogFile, address)});
         promise.Succeed(file.AsString());

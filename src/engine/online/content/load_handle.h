@@ -75,7 +75,11 @@ public:
     LoadStatus Status() const { return _state ? _state->status : LoadStatus::Failed; }
     bool IsDone() const { return Status() != LoadStatus::Pending; }
     /// Null unless the load succeeded.
-    const T* Value() const { return _state && _state->value ? &*_state->value : nullptr; }
+    const T* Value() const {
+        if (!_state) return nullptr;
+        const std::optional<T>& value = _state->value;
+        return value ? &*value : nullptr;
+    }
     LoadError Error() const { return _state ? _state->error : LoadError{"the load was released"}; }
 
     /// At once when the load is already done.
