@@ -141,8 +141,9 @@ using ItemAssetTest = EngineTest;
 
 TEST_F(ItemAssetTest, APackCannotAskForThousandsOfLoads) {
     const Json pack = Json().Set("items", Json::Array(1000, Json::Object{}));
-    EXPECT_EQ(AccessoryPackListAsset::FromJson(Json().Set("packs", Json().Append(pack)))->packs.at(0)->items.size(),
-              32u);
+    const auto list = AccessoryPackListAsset::FromJson(Json().Set("packs", Json().Append(pack)));
+    if (!list) FAIL() << "the list was refused";
+    EXPECT_EQ(list->packs.at(0)->items.size(), 32u);
 }
 
 TEST_F(ItemAssetTest, ProgressIsSavedUnderItsKeysAndShownAsText) {

@@ -25,9 +25,9 @@ TEST_F(AudioManagerTest, ASwitchSilencesItsOwnGroupAndRestoresTheSavedLevel) {
     manager.SetBGMusicVolume(0.1f);
     EXPECT_FALSE(manager.TurnOnOffMusic());
     EXPECT_EQ(mixer.Decibels("MusicVolume"), -80);
-    EXPECT_NEAR(*mixer.Decibels("SfxVolume"), 0, 0.01);
+    EXPECT_THAT(mixer.Decibels("SfxVolume"), testing::Optional(testing::FloatNear(0, 0.01f)));
     EXPECT_TRUE(manager.TurnOnOffMusic());
-    EXPECT_NEAR(*mixer.Decibels("MusicVolume"), -20, 0.01);
+    EXPECT_THAT(mixer.Decibels("MusicVolume"), testing::Optional(testing::FloatNear(-20, 0.01f)));
 }
 
 TEST_F(AudioManagerTest, ClicksReuseOnePlayerAndRepeatsAreLimited) {

@@ -41,7 +41,7 @@ TEST_F(AudioSystemTest, SavedSwitchesHoldFromTheFirstFrameAndMusicReturnsAtItsOw
     EXPECT_EQ(mixer.Decibels("BG"), -80);
     EXPECT_EQ(mixer.Decibels("SFX"), 0);
     System().CanPlayBGMusic(true);
-    EXPECT_NEAR(mixer.Decibels("BG").value(), -10.46f, 0.01f);
+    EXPECT_THAT(mixer.Decibels("BG"), testing::Optional(testing::FloatNear(-10.46f, 0.01f)));
 }
 
 TEST_F(AudioSystemTest, EveryOneShotReturnsItsPlayerAndAMissingClipTakesNone) {

@@ -88,9 +88,7 @@ TEST_F(PreferencesTest, ChangesAreCommittedOffTheFrameAfterASecondEvenBehindAnAd
     RunSeconds(0.9);
     EXPECT_TRUE(store->Load().empty());
     RunSeconds(0.2);
-    const auto committer = store->AwaitCommit();
-    ASSERT_TRUE(committer);
-    EXPECT_NE(*committer, std::this_thread::get_id());
+    EXPECT_THAT(store->AwaitCommit(), testing::Optional(testing::Ne(std::this_thread::get_id())));
 }
 
 TEST_F(PreferencesTest, AFailedFlushSaysSoOnceAndLosesNothing) {

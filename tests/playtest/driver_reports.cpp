@@ -40,8 +40,10 @@ int CountBelow(const SceneObject& parent) {
 
 std::optional<std::string> GameDriver::Advert() const {
     const auto* house = dynamic_cast<const HouseAdNetwork*>(Engine::Current().BackEnd<AdNetwork>());
-    if (!house || !house->Showing()) return std::nullopt;
-    return ToString(*house->Showing());
+    if (!house) return std::nullopt;
+    const std::optional<AdFormat> showing = house->Showing();
+    if (!showing) return std::nullopt;
+    return ToString(*showing);
 }
 
 Json GameDriver::State() const {

@@ -121,7 +121,8 @@ void RandomPlayer::UseFinger() {
         Note(fmt::format("finger {} down at {:.0f}, {:.0f}", finger, point->x, point->y));
     } else if (_random.Chance(0.5f)) {
         Note(fmt::format("finger {} up", finger));
-        Input::PushFingerUp(finger, *std::exchange(point, std::nullopt));
+        Input::PushFingerUp(finger, *point);
+        point.reset();
     } else {
         Note(fmt::format("finger {} drags", finger));
         const Vec2 step = _random.InsideUnitCircle() * 40.0f;

@@ -56,7 +56,9 @@ const ShoeData* AffordableShoe() {
 }
 
 bool LacksCups() {
-    const Rules::Deps deps = *Rules::TryGetDeps();
+    const std::optional<Rules::Deps> found = Rules::TryGetDeps();
+    if (!found) throw DriverError("the spire's rules are not running");
+    const Rules::Deps& deps = *found;
     return Rules::CanEvolveNext(deps.evo) && Pref::EvoCupCount() < Rules::GetCupCostForEvolve(deps.jump, deps.evo);
 }
 

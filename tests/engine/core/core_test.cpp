@@ -47,7 +47,9 @@ TEST(BigInteger, CountsBeyondSixtyFourBits) {
     const BigInteger huge = BigInteger::Pow(10, 30) + 7;
     EXPECT_EQ((huge % 1000).ToString(), "7");
     EXPECT_EQ(BigInteger::Parse("001000000000000000000000000000007"), huge);
-    const BigInteger rising[] = {0 - huge, -10, -9, -8, *BigInteger::Parse("-00"), 8, 9, 10, huge};
+    // Should "-00" not parse, the stand-in breaks the order.
+    const BigInteger negativeZero = BigInteger::Parse("-00").value_or(huge);
+    const BigInteger rising[] = {0 - huge, -10, -9, -8, negativeZero, 8, 9, 10, huge};
     for (std::size_t i = 1; i < std::size(rising); ++i) EXPECT_LT(rising[i - 1], rising[i]) << i;
     EXPECT_EQ(rising[4], BigInteger(0));
     EXPECT_FALSE(BigInteger::Parse("12 3"));

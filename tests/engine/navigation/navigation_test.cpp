@@ -78,7 +78,8 @@ TEST_F(NavigationTest, TheMeshKeepsBeamsAndRoundFootingAndLeavesOutHazards) {
     EXPECT_TRUE(mesh.IsStraightWalk({0, 0, 2}, {0, 0, 8}));
     EXPECT_TRUE(mesh.NearestPoint({10, 0, 0}, 0.25f));
     EXPECT_FALSE(mesh.NearestPoint({2, 0.3f, 11}, 0.9f));
-    EXPECT_NEAR(mesh.NearestEdge({-3, 0, 10}, 2).value().x, -3.8f, 0.25f);
+    EXPECT_THAT(mesh.NearestEdge({-3, 0, 10}, 2),
+                testing::Optional(testing::Field(&Vec3::x, testing::FloatNear(-3.8f, 0.25f))));
     EXPECT_FALSE(mesh.NearestEdge({0, 3, 20}, 2));
 }
 

@@ -43,9 +43,12 @@ TEST_F(PhysicsTest, QueriesHonourLayersTriggersAndTheBuffer) {
     Collider& near = AddObject("Near", {0, 0, 4}).SetLayer(1).Add<Collider>();
     Collider& zone = AddObject("Zone", {0, 0, 2}).SetLayer(1).Add<Collider>(Shape{}, Solidity::Trigger);
 
-    EXPECT_EQ(Physics::CastRay({}, kForward, 10).value().collider, &zone);
-    EXPECT_EQ(Physics::CastRay({}, kForward, 10, kAllLayers, Triggers::Ignore).value().collider, &near);
-    EXPECT_EQ(Physics::CastRay({}, kForward, 10, MaskOf(2)).value().collider, &far);
+    const auto hits = [](const Collider& collider) {
+        return testing::Optional(testing::Field(&RayHit::collider, &collider));
+    };
+    EXPECT_THAT(Physics::CastRay({}, kForward, 10), hits(zone));
+    EXPECT_THAT(Physics::CastRay({}, kForward, 10, kAllLayers, Triggers::Ignore), hits(near));
+    EXPECT_THAT(Physics::CastRay({}, kForward, 10, MaskOf(2)), hits(far));
     EXPECT_FALSE(Physics::CastRay({}, kForward, 10, 0));
 
     Collider* buffer[2];
