@@ -17,7 +17,10 @@ void Case(ModelBuilder& m, const Material& material, float bevel) {
 /// Calls `key(place, number)` for two rows of four; the front of the case is left for a space bar.
 template <class Key>
 void Rows(Key key) {
-    for (int i = 0; i < 8; ++i) key(Vec3(-0.63f + i % 4 * 0.42f, kDeck, -0.4f + i / 4 * 0.4f), i);
+    for (int i = 0; i < 8; ++i) {
+        const int row = i / 4;
+        key(Vec3(-0.63f + i % 4 * 0.42f, kDeck, -0.4f + row * 0.4f), i);
+    }
 }
 
 void SpaceBar(ModelBuilder& m, const Material& material, float bevel) {
@@ -64,7 +67,8 @@ void Arcade(ModelBuilder& m) {
     m.Rod({0.55f, kDeck, 0}, {0.6f, 0.7f, 0}, 0.05f, kSteel);
     m.Sphere({0.61f, 0.78f, 0}, 0.2f, kCoral);
     for (int i = 0; i < 4; ++i) {
-        const Vec3 at{-0.6f + i % 2 * 0.5f, kDeck, -0.27f + i / 2 * 0.54f};
+        const int row = i / 2;
+        const Vec3 at{-0.6f + i % 2 * 0.5f, kDeck, -0.27f + row * 0.54f};
         m.Cylinder(at, 0.22f, 0.08f, kSnow, 0.03f);
         m.Cylinder(at, 0.17f, 0.22f, kCandy[i + 1], 0.06f);
     }

@@ -13,7 +13,8 @@ constexpr std::string_view kDigitStrokes[] = {"bflnjdb", "dbn",     "dbfmo", "ac
 
 Vec3 GridPoint(char letter) {
     const int index = letter - 'a';
-    return {(index % 3 - 1) * 0.5f, (2 - index / 3) * 0.42f, 0};
+    const int rowsBelow = 2 - index / 3;
+    return {(index % 3 - 1) * 0.5f, rowsBelow * 0.42f, 0};
 }
 
 void Bar(ModelBuilder& m, float y, float roll, const Material& material) {
@@ -116,7 +117,8 @@ void Calculator(ModelBuilder& m, Color color) {
     m.Box({}, {3.4f, 4.6f, 0.6f}, color, 0.28f);
     m.Box({0, 1.45f, -0.28f}, {2.7f, 0.95f, 0.12f}, 0xD5F7D0, 0);
     for (int key = 0; key < 9; ++key) {
-        m.Box({(key % 3 - 1) * 0.95f, 0.35f - key / 3 * 0.9f, -0.32f}, {0.74f, 0.68f, 0.24f},
+        const int row = key / 3;
+        m.Box({(key % 3 - 1) * 0.95f, 0.35f - row * 0.9f, -0.32f}, {0.74f, 0.68f, 0.24f},
               key % 3 == 2 ? kGraphite : kPaper, 0);
     }
 }

@@ -167,8 +167,10 @@ void AntRing::Build(StageBuilder& stage) const {
     stage.AddModel(
         "Trail", pie.top, MakeModel([](ModelBuilder& m) {
             m.Ring(kUp * 0.03f, Vec2(kRing), 0.6f, 0.06f, Models::kCream);
-            for (int i = 0; i < 3; ++i)
-                m.Box({0.9f, 0.22f + i / 2 * 0.44f, (i % 2 + i / 2 * 0.5f) * 0.5f - 0.25f}, Vec3(0.44f), kWhite, 0.08f);
+            for (int i = 0; i < 3; ++i) {
+                const int layer = i / 2;
+                m.Box({0.9f, 0.22f + layer * 0.44f, (i % 2 + layer * 0.5f) * 0.5f - 0.25f}, Vec3(0.44f), kWhite, 0.08f);
+            }
         }));
     Pickups::Coin(stage.Root(), pie.top + kUp * Pickups::kHoverHeight);
 
@@ -191,7 +193,8 @@ void AntRing::Build(StageBuilder& stage) const {
     stage.WaitFor({afterAnAnt(180)});
     stage.WalkTo(pie.top);
     // The far crossing is a whole number of ants from this bearing, which the first one reaches sooner.
-    stage.WaitFor({afterAnAnt(360.0f / ants * static_cast<float>(ants / 2 + 1))});
+    const int antsToFarSide = ants / 2 + 1;
+    stage.WaitFor({afterAnAnt(360.0f / ants * static_cast<float>(antsToFarSide))});
     stage.WalkTo(pie.Along(2 * kRadius - 0.6f));
 }
 
