@@ -50,7 +50,8 @@ void DataManager::AddPet(BagPet pet) {
     SortBestPet();
 }
 
-void DataManager::RemovePet(BagPet pet) {
+// A copy, so that a pet from the list itself can be passed: erasing would move other pets over the one compared with.
+void DataManager::RemovePet(BagPet pet) {  // NOLINT(performance-unnecessary-value-param)
     std::erase(_ownedCompanionPets.listPetType, pet);
     SortBestPet();
 }

@@ -29,7 +29,7 @@ BuiltCourse BuildBareCourse(Scene& scene, int checkPoints, float spacing) {
 
 }  // namespace
 
-void PlayerTest::Start(Setup setup) {
+void PlayerTest::Start(const Setup& setup) {
     const auto prepare = [setup] {
         Engine::Current().Provide<AdNetwork>(std::make_shared<ScriptedAdNetwork>());
         Scenes::Register(kServicesScene, [](Scene& scene) { AddServices(scene.Root()); });

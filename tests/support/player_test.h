@@ -27,7 +27,7 @@ protected:
 
     /// Ends with the player standing on its checkpoint.
     void Start() { Start(Setup{}); }
-    void Start(Setup setup);
+    void Start(const Setup& setup);
     /// Quits, launches on the same save and enters the course again.
     void Relaunch();
 

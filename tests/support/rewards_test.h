@@ -12,7 +12,7 @@ protected:
     static constexpr Vec3 kAway{-2, 0, 0};
 
     void StartWith(std::function<void(SceneObject& course)> place, Setup setup = {}) {
-        setup.build = [place](MapScene& map) {
+        setup.build = [place = std::move(place)](MapScene& map) {
             Screens::AddMapScreens(map);
             place(*map.course.root);
         };

@@ -25,7 +25,7 @@ void ServicesTest::Serve(const std::string& fileName, std::string_view contents)
     ASSERT_TRUE(Files::Write(serverFolder.Path() / fileName, contents));
 }
 
-void ServicesTest::AddServicesOn(std::shared_ptr<Server> server) {
+void ServicesTest::AddServicesOn(const std::shared_ptr<Server>& server) {
     engine->Provide<Server>(server ? server : std::make_shared<FolderServer>(serverFolder.Path()));
     engine->Provide<AdNetwork>(network);
     RegisterContent();

@@ -15,7 +15,7 @@ class ServicesTest : public EngineTest {
 protected:
     void Serve(const std::string& fileName, std::string_view contents);
     /// Adds the services without running a frame. The default server is the test's folder.
-    void AddServicesOn(std::shared_ptr<Server> server = nullptr);
+    void AddServicesOn(const std::shared_ptr<Server>& server = nullptr);
     /// Serves that "ad_config" and runs until the adverts have loaded.
     void Start(std::string_view adConfig);
     /// Runs frames at the real clock's pace, for answers that come over a socket.

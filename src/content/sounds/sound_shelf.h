@@ -10,7 +10,7 @@ namespace Sounds {
 using Score = std::function<void(Synth&)>;
 
 /// Registers a clip whose loudest sample is `peak`. The peaks set the sounds' balance against one another.
-void Shelve(std::string_view path, float seconds, float peak, Score score,
+void Shelve(std::string_view path, float seconds, float peak, const Score& score,
             Synth::Ending ending = Synth::Ending::FadeOut);
 
 void RegisterInterfaceSounds();

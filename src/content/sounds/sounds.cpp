@@ -18,7 +18,7 @@ class SceneMusic final : public Component {
 
 }  // namespace
 
-void Shelve(std::string_view path, float seconds, float peak, Score score, Synth::Ending ending) {
+void Shelve(std::string_view path, float seconds, float peak, const Score& score, Synth::Ending ending) {
     AudioClip clip(std::string(path), seconds, [=](std::span<float> samples) {
         Synth synth(samples, ending);
         score(synth);

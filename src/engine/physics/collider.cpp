@@ -2,7 +2,7 @@
 
 #include "engine/physics/collision_world.h"
 
-Collider::Collider(Shape shape, Solidity solidity) : _shape(shape), _isTrigger(solidity == Solidity::Trigger) {}
+Collider::Collider(const Shape& shape, Solidity solidity) : _shape(shape), _isTrigger(solidity == Solidity::Trigger) {}
 
 void Collider::SetShape(const Shape& shape) {
     _shape = shape;

@@ -14,7 +14,7 @@ enum class Solidity { Solid, Trigger };
 ///     coin.Add<Collider>(Shape::Sphere(0.6f), Solidity::Trigger);
 class Collider : public Component {
 public:
-    explicit Collider(Shape shape = {}, Solidity solidity = Solidity::Solid);
+    explicit Collider(const Shape& shape = {}, Solidity solidity = Solidity::Solid);
 
     const Shape& LocalShape() const { return _shape; }
     void SetShape(const Shape& shape);

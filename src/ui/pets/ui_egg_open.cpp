@@ -195,7 +195,7 @@ void UIEggOpen::PlayRewardAnimation(std::function<void()> onComplete) {
     };
     Tweens::Value(*this, 0, kBannerDrop, kBannerDropSeconds, lower)
         .SetEase(Ease::InBack)
-        .OnComplete([this, lower, onComplete] {
+        .OnComplete([this, lower, onComplete = std::move(onComplete)] {
             lower(0);
             SetAcive(settings.rewardEgg, false);
             onComplete();

@@ -26,7 +26,7 @@ protected:
     static SceneObject& AddTarget(SceneObject& parent, std::string name, const Placement& place) {
         return UiRect::AddTo(parent, std::move(name), place).Object().Add<Image>({.pointerTarget = true}).Object();
     }
-    Button& AddButton(SceneObject& parent, std::string name, const Placement& place) {
+    Button& AddButton(SceneObject& parent, const std::string& name, const Placement& place) {
         auto& button = AddTarget(parent, name, place).Add<Button>();
         button.clicked.Connect(button, [this, name] { clicks.push_back(name); });
         return button;

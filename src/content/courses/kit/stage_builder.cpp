@@ -34,8 +34,7 @@ Footing MakeSolid(SceneObject& object, CourseGround& ground, Role role, Outline 
     const float height = object.Position().y + theme.floorDepth;
     const float drop = role != Role::Loose && height <= theme.tallestSupport ? height : 0;
     const int index = ground.footings++;
-    Footing footing{role, outline, size, DepthOf(role, drop), drop, theme.palette[index % theme.palette.size()],
-                          index};
+    Footing footing{role, outline, size, DepthOf(role, drop), drop, theme.palette[index % theme.palette.size()], index};
 
     const Vec3 middle = kUp * -footing.depth / 2.0f;
     object.SetLayer(Layers::kGround);
@@ -92,7 +91,7 @@ SceneObject& StageBuilder::AddModel(std::string name, Vec3 at, Model model) {
     return object;
 }
 
-SceneObject& StageBuilder::AddTrigger(std::string name, Vec3 at, Shape shape) {
+SceneObject& StageBuilder::AddTrigger(std::string name, Vec3 at, const Shape& shape) {
     SceneObject& object = _root.AddChild(std::move(name), at);
     object.Add<Collider>(shape, Solidity::Trigger);
     return object;

@@ -72,7 +72,7 @@ public:
     /// A platform off the running line: `gap`, `rise` and `side` are ignored, and the cursor stays.
     Platform AddAt(Vec3 top, const Slot& slot);
     SceneObject& AddModel(std::string name, Vec3 at, Model model);
-    SceneObject& AddTrigger(std::string name, Vec3 at, Shape shape);
+    SceneObject& AddTrigger(std::string name, Vec3 at, const Shape& shape);
     /// Keeps scenery away from something that is not a platform.
     void KeepClear(Vec3 at, float radius);
     /// Widens the stage's last pad, and has that put on it beside the running line.

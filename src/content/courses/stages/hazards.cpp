@@ -30,7 +30,7 @@ void SpikedBall(ModelBuilder& m, Vec3 at, float radius, Color color) {
 
 }  // namespace
 
-SceneObject& MakeDeadly(SceneObject& object, Shape shape) {
+SceneObject& MakeDeadly(SceneObject& object, const Shape& shape) {
     object.SetTag(TagConst::kTrap).Add<Collider>(shape, Solidity::Trigger);
     object.Add<Trap>();
     return object;
@@ -139,7 +139,10 @@ void Spikes::Build(StageBuilder& stage) const {
     const Platform deck = AddWalkway(stage, count, kSpacing, 4.2f);
     const auto overBed = [&](auto place) {
         return MakeModel([&](ModelBuilder& m) {
-            for (int i = 0; i < 8; ++i) place(m, Vec3((i % 4 - 1.5f) * 0.9f, 0, (i / 4 - 0.5f) * 0.9f));
+            for (int i = 0; i < 8; ++i) {
+                const int row = i / 4;
+                place(m, Vec3((i % 4 - 1.5f) * 0.9f, 0, (row - 0.5f) * 0.9f));
+            }
         });
     };
     const Model bed = MakeModel([&](ModelBuilder& m) {

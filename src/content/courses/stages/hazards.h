@@ -46,7 +46,7 @@ struct Sweepers {
 };
 
 /// Makes the object kill players and bots that touch that shape.
-SceneObject& MakeDeadly(SceneObject& object, Shape shape);
+SceneObject& MakeDeadly(SceneObject& object, const Shape& shape);
 /// A long deck that has been jumped onto, with room for `count` obstacles and a safe place before and after each.
 Platform AddWalkway(StageBuilder& stage, int count, float spacing, float width);
 /// Where obstacle `i` of such a walkway goes.

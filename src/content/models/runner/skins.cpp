@@ -49,7 +49,7 @@ void RegisterSkin(const Skin& skin, float portraitYaw) {
 }
 
 /// Small shapes that a runner leaves hanging in the air.
-void RegisterAura(const std::string& path, Primitive shape, Vec3 proportions, std::vector<Color> colors,
+void RegisterAura(const std::string& path, Primitive shape, Vec3 proportions, const std::vector<Color>& colors,
                   float gravity) {
     RegisterTemplate(path, [=](SceneObject& object) {
         object.Add<ParticleEffect>({.playOnEnable = true,

@@ -26,7 +26,7 @@ SceneObject& AddRow(SceneObject& list, std::string_view glyph, std::string_view 
     return row;
 }
 
-ToggleParts AddSwitch(SceneObject& list, std::string name, std::string_view glyph, const Palette& palette) {
+ToggleParts AddSwitch(SceneObject& list, const std::string& name, std::string_view glyph, const Palette& palette) {
     return Switch(AddRow(list, glyph, name, palette), name, Right(58, 0, 116, 58));
 }
 
