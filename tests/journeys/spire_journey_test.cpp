@@ -27,6 +27,7 @@ protected:
     }
     static ::Test::PlayerController& Player() { return *GameManager::Instance()->Player(); }
     static Vec3 Position() { return Player().Object().Position(); }
+    static bool HasLanded() { return Player().IsGrounded() && Player().VerticalVelocity() <= 0; }
 
     /// Makes every jump of a flight at the top of the one before, and gives the height reached.
     float FlyAsHighAsPossible() {
@@ -38,7 +39,7 @@ protected:
             highest = std::max(highest, Position().y);
             const Vec3 seen = Camera::Main()->WorldToViewport(Player().settings.cameraTarget->DrawPosition());
             inView = inView && seen.z > 0 && seen.y > 0 && seen.y < 1;
-        } while (!(Player().IsGrounded() && Player().VerticalVelocity() <= 0));
+        } while (!HasLanded());
         EXPECT_TRUE(inView);
         return highest;
     }

@@ -61,7 +61,7 @@ Pilot::Result Pilot::Play(std::optional<int> checkpoint) {
     Result result;
     int furthest = CheckPointIndex();
     int deathsInStage = 0;
-    while (!IsFinished() && !(checkpoint && CheckPointIndex() >= *checkpoint)) {
+    while (!IsFinished() && (!checkpoint || CheckPointIndex() < *checkpoint)) {
         _stage = CheckPointIndex();
         if (_stage > furthest) {
             furthest = _stage;

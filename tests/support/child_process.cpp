@@ -33,7 +33,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::s
 ChildProcess::~ChildProcess() {
     if (_id == 0) return;
     Signal(SIGTERM);
-    Wait();
+    waitpid(std::exchange(_id, 0), nullptr, 0);
 }
 
 void ChildProcess::Signal(int number) const {

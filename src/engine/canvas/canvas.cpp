@@ -73,7 +73,9 @@ std::optional<Canvas::Spot> Canvas::SpotAt(Vec2 screenPoint) const {
     const Vec3 origin = toCanvas * Vec4(ray.origin, 1);
     const Vec3 direction = toCanvas * Vec4(ray.direction, 0);
     const float distance = -origin.z / direction.z;
-    if (!(distance > settings.minDistance && distance < settings.maxDistance)) return std::nullopt;
+    // Asked this way round, a ray along the canvas (a distance that is not a number) misses it.
+    const bool isInReach = distance > settings.minDistance && distance < settings.maxDistance;
+    if (!isInReach) return std::nullopt;
     return Spot{origin + direction * distance, distance};
 }
 

@@ -1,5 +1,7 @@
 #include "engine/canvas/canvas_queries.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 #include "engine/canvas/canvas.h"
@@ -41,7 +43,11 @@ void CollectPressables(const SceneObject& object, const std::string& path, std::
     for (const SceneObject* child : object.Children()) {
         if (!child->IsActive()) continue;
         const std::string& name = child->Name();
-        CollectPressables(*child, name.starts_with('_') ? path : path.empty() ? name : path + "/" + name, found);
+        CollectPressables(*child,
+                          name.starts_with('_') ? path
+                          : path.empty()        ? name
+                                                : fmt::format("{}/{}", path, name),
+                          found);
     }
 }
 

@@ -76,7 +76,9 @@ std::optional<BakedPolygons> BakePolygons(const NavGeometry& geometry) {
     const auto& [solids, hazards, bounds, body] = geometry;
     if (solids.empty()) return std::nullopt;
     const Vec3 cells = glm::ceil(bounds.Size() / Vec3(kCellSize, kCellHeight, kCellSize));
-    if (!(cells.x > 0 && cells.z > 0 && cells.x * cells.z <= kMostCells && cells.y <= RC_SPAN_MAX_HEIGHT)) {
+    // Asked this way round, bounds that are not numbers are refused too.
+    const bool fits = cells.x > 0 && cells.z > 0 && cells.x * cells.z <= kMostCells && cells.y <= RC_SPAN_MAX_HEIGHT;
+    if (!fits) {
         Log::Error("A navigation mesh cannot span {} x {} x {} m", bounds.Size().x, bounds.Size().y, bounds.Size().z);
         return std::nullopt;
     }

@@ -50,7 +50,8 @@ private:
         ForEachPlaying([=](TweenState& tween) {
             if (tween.clock != clock || tween.paused) return;
             try {
-                if (tween.Seek(tween.elapsed += seconds)) tween.Finish();
+                tween.elapsed += seconds;
+                if (tween.Seek(tween.elapsed)) tween.Finish();
             } catch (const std::exception& error) {
                 tween.killed = true;
                 Log::Write(LogLevel::Error, error.what());

@@ -25,6 +25,7 @@ private:
     void OnFirstFrame() override;
     void OnDisable() override;
     void OnJumpProgress() override;
+    using JumpProgressWatcher::OnEvent;
     void OnEvent(const EventAirJumpsRemainingChanged& event) override;
 
     Routine RefreshNextFrame();

@@ -17,9 +17,10 @@ protected:
         EventStopListening<EventJumpPowerCurrentChanged>(*this);
         EventStopListening<EventJumpCountChanged>(*this);
     }
+    /// Within reach so that a watcher that hears of other events too can bring these in beside its own.
+    void OnEvent(const EventJumpPowerCurrentChanged& /*event*/) final { OnJumpProgress(); }
+    void OnEvent(const EventJumpCountChanged& /*event*/) final { OnJumpProgress(); }
 
 private:
     virtual void OnJumpProgress() = 0;
-    void OnEvent(const EventJumpPowerCurrentChanged& /*event*/) final { OnJumpProgress(); }
-    void OnEvent(const EventJumpCountChanged& /*event*/) final { OnJumpProgress(); }
 };

@@ -31,7 +31,8 @@ void UIOpenScale::OnEnable() {
 
 Routine LoadingTextAnim::Reveal() {
     const int count = std::min(settings.loop, static_cast<int>(settings.giftBox.size()));
-    for (int i = 0; count > 0; i = (i + 1) % count) {
+    if (count <= 0) co_return;
+    for (int i = 0;; i = (i + 1) % count) {
         settings.giftBox[i]->SetActive(true);
         co_await Seconds{settings.time};
     }

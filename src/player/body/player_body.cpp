@@ -63,7 +63,9 @@ void PlayerBody::ShowSkin(int id) {
     const ModelAsset* skin = skins ? skins->GetModelAssetById(id) : nullptr;
     if (!skin) {
         Log::Error("ModelAsset missing for id {}", id);
-        if (_model || !(skin = FirstOf(skins))) return;
+        if (_model) return;
+        skin = FirstOf(skins);
+        if (!skin) return;
     }
     Pref::SetIDModel(skin->id);
     Spawn(skin->model.Load(), skin->id, skin->id);
@@ -76,7 +78,9 @@ void PlayerBody::ApplyEvolutionPet(int idEvoPet) {
     const EvoPetAsset* pet = pets ? pets->GetEvoPetAssetById(idEvoPet) : nullptr;
     if (!pet) {
         Log::Error("EvoPetAsset missing for id {}", idEvoPet);
-        if (_model || !(pet = FirstOf(pets))) return;
+        if (_model) return;
+        pet = FirstOf(pets);
+        if (!pet) return;
     }
     Pref::SetIDModel_EvoPet(pet->id);
     Pref::RegisterJumpEvoPetProgressUnlock(pet->id);

@@ -174,7 +174,8 @@ void Locomotion::Climb() {
     MoveWithLadderPush(kUp * direction * Tuning().ladderSpeed * (input.highSpeed ? Tuning().highSpeedScale : 1));
 
     const bool overTheTop = !motion.isLadder;
-    if (!overTheTop && !(direction < 0 && motion.isGrounded)) return;
+    const bool isDownOnTheGround = direction < 0 && motion.isGrounded;
+    if (!overTheTop && !isDownOnTheGround) return;
     motion.timeFallDelta = 0;
     _player.ChangeState(_player.States().ground);
     if (overTheTop) Hop(Tuning().jumpHeightLadder);
