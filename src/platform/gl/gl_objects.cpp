@@ -83,14 +83,15 @@ Bitmap Framebuffer::Read(int shrink) const {
     return picture;
 }
 
+// With a buffer bound, GL takes the offset into it in place of a pointer.
 void PointAtFloats(unsigned attribute, int count, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                          reinterpret_cast<void*>(offset));
+                          reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 void PointAtColor(unsigned attribute, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, static_cast<GLsizei>(stride),
-                          reinterpret_cast<void*>(offset));
+                          reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }

@@ -19,11 +19,11 @@ std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
     return std::rotl((hash ^ value) * 0x9E3779B97F4A7C15, 29);
 }
 
-/// For values without padding.
+/// For values without padding. Only the bytes are read, so glm's user-provided constructors do no harm.
 template <class T>
 std::uint64_t MixedBytes(std::uint64_t hash, const T& value) {
     std::uint64_t words[(sizeof(T) + 7) / 8] = {};
-    std::memcpy(words, &value, sizeof(T));
+    std::memcpy(words, &value, sizeof(T));  // NOLINT(bugprone-undefined-memory-manipulation)
     for (const std::uint64_t word : words) hash = Mixed(hash, word);
     return hash;
 }
@@ -32,7 +32,7 @@ std::uint64_t FingerprintOf(const DrawList::Batch& batch, std::uint64_t frame) {
     const SpriteSource* source = batch.sprite.Source().get();
     const bool isLive = source && std::holds_alternative<SpriteSource::Target>(source->content);
     std::uint64_t hash = Mixed(static_cast<std::uint64_t>(batch.brush) + 1, isLive ? frame << 8 : 0);
-    hash = MixedBytes(MixedBytes(hash, source), batch.pixelHeight);
+    hash = MixedBytes(Mixed(hash, reinterpret_cast<std::uintptr_t>(source)), batch.pixelHeight);
     return batch.clip ? MixedBytes(hash, *batch.clip) : hash;
 }
 
@@ -49,7 +49,7 @@ bool ScreenCache::Update(const DrawList& list, glm::ivec2 size) {
     if (std::exchange(_size, size) != size) {
         _cells = (size + kCellPixels - 1) / kCellPixels;
         for (Fingerprints* cells : {&_now, &_before, &_kept})
-            cells->assign(static_cast<std::size_t>(_cells.x * _cells.y), 0);
+            cells->assign(static_cast<std::size_t>(_cells.x) * static_cast<std::size_t>(_cells.y), 0);
     }
     ++_frame;
     _before.swap(_now);
@@ -82,7 +82,7 @@ void ScreenCache::TakeFingerprints(const DrawList& list) {
             const glm::ivec2 to = glm::min(glm::ivec2((glm::min(high, 1.0f) + 1.0f) * cellsPerClipUnit), _cells - 1);
             for (int y = from.y; y <= to.y; ++y) {
                 for (int x = from.x; x <= to.x; ++x) {
-                    std::uint64_t& cell = _now[static_cast<std::size_t>(y * _cells.x + x)];
+                    std::uint64_t& cell = _now[Cell(x, y)];
                     cell = Mixed(cell, hash) | 1;
                 }
             }
@@ -105,7 +105,7 @@ void ScreenCache::ForEachRun(Includes includes, Visit visit) const {
     for (int y = 0; y < _cells.y; ++y) {
         for (int x = 0; x < _cells.x; ++x) {
             const int from = x;
-            while (x < _cells.x && includes(static_cast<std::size_t>(y * _cells.x + x))) ++x;
+            while (x < _cells.x && includes(Cell(x, y))) ++x;
             if (x > from) visit(Rect{Vec2(from, y) * float{kCellPixels}, Vec2(x - from, 1) * float{kCellPixels}});
         }
     }

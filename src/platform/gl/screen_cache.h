@@ -29,6 +29,10 @@ private:
     /// Calls with the area, in pixels, of each unbroken run of cells in a row that `includes` accepts.
     template <class Includes, class Visit>
     void ForEachRun(Includes includes, Visit visit) const;
+    /// Where the cell at column `x` of row `y` is kept.
+    std::size_t Cell(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(_cells.x) + static_cast<std::size_t>(x);
+    }
 
     ShaderLibrary& _shaders;
     PaintPass& _paintPass;

@@ -112,6 +112,8 @@ Color Bitmap::At(int x, int y) const {
 void Bitmap::Set(int x, int y, Color color) {
     std::uint8_t* pixel = &bytes.at(static_cast<std::size_t>(y * width + x) * 4);
     for (int channel = 0; channel < 4; ++channel) {
+        // Clamped, so adding a half and dropping the fraction rounds to the nearest level.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         pixel[channel] = static_cast<std::uint8_t>(Clamp01(color.Channels()[channel]) * 255 + 0.5f);
     }
 }

@@ -129,7 +129,7 @@ Font::Glyph Font::Draw(char32_t character) {
     const glm::ivec2 size = (last - first + 2 * kMargin) / kOversampling + 1;
     const glm::ivec2 fine = size * kOversampling;
     std::vector<float> coverage;
-    coverage.reserve(static_cast<std::size_t>(fine.x * fine.y));
+    coverage.reserve(static_cast<std::size_t>(fine.x) * static_cast<std::size_t>(fine.y));
     for (int y = 0; y < fine.y; ++y) {
         for (int x = 0; x < fine.x; ++x) coverage.push_back(AlphaAt(*surface, corner.x + x, corner.y + fine.y - 1 - y));
     }
@@ -140,7 +140,9 @@ Font::Glyph Font::Draw(char32_t character) {
         for (int x = 0; x < size.x; ++x) {
             const float* block = &distances[(y * fine.x + x) * kOversampling];
             const float distance = (block[0] + block[1] + block[fine.x] + block[fine.x + 1]) / 4;
+            // Clamped, so adding a half and dropping the fraction rounds to the nearest level.
             _atlas[(place.y + y) * kAtlasWidth + place.x + x] =
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings)
                 static_cast<std::uint8_t>(Clamp01(0.5f + distance / (2 * kMargin)) * 255 + 0.5f);
         }
     }
