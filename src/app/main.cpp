@@ -51,7 +51,8 @@ void Play(Engine& engine, Window& window) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// An exception that gets this far is a fault, and ends the program with its message rather than a quiet exit code.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     Result<CommandLine> line = CommandLine::Parse(argc, argv);
     if (!line) return Refuse(line.Error() + " (see --help)", kBadArgument);
     if (line->answer) {

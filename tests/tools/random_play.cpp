@@ -36,7 +36,8 @@ void PlaySeed(std::uint64_t seed, double seconds, const std::string& onlyMap, To
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// An exception that gets this far is a fault, and ends the program with its message rather than a quiet exit code.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     std::uint64_t firstSeed = 1;
     int seeds = 8;
     double minutes = 10;
