@@ -54,9 +54,10 @@ NavMesh::NavMesh(const NavGeometry& geometry) : _body(geometry.body), _data(std:
 NavMesh::~NavMesh() = default;
 
 void NavMesh::SetLinks(std::span<const Link> links) {
-    if (!_data->polygons) return;
-    const rcPolyMesh& polygons = *_data->polygons->mesh;
-    const rcPolyMeshDetail& detail = *_data->polygons->detail;
+    const auto& baked = _data->polygons;
+    if (!baked) return;
+    const rcPolyMesh& polygons = *baked->mesh;
+    const rcPolyMeshDetail& detail = *baked->detail;
 
     std::vector<Vec3> ends;
     std::vector<unsigned char> directions;

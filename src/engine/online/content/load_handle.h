@@ -51,7 +51,8 @@ public:
         friend class LoadHandle;
         explicit Promise(std::weak_ptr<State> state) : _state(std::move(state)) {}
 
-        void Finish(std::optional<T> value, LoadError error) const {
+        // `error` is moved into the state, through a type that depends on T, which the check does not follow.
+        void Finish(std::optional<T> value, LoadError error) const {  // NOLINT(performance-unnecessary-value-param)
             const auto state = _state.lock();
             if (!state || state->status != LoadStatus::Pending) return;
             state->status = value ? LoadStatus::Succeeded : LoadStatus::Failed;
