@@ -16,7 +16,7 @@ protected:
             UiRect& sheet = UiRect::AddTo(screen, "Sheet", Placement::At(Anchor::kCenter, {0, 20}, {100, 100}));
             screen.SetActive(false).Add<Letter>().anim = animate(sheet);
         });
-        Resources::Register<Template>("GUI/Letter", [letter] { return letter; });
+        Resources::Register<Template>("GUI/Letter", [letter] { return Template(letter); });
     }
 
     GUIController& controller = AddObject().Add<GUIController>();
