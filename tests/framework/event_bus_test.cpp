@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "framework/events/tov_event_manager.h"
 #include "support/engine_test.h"
 
