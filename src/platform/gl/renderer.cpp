@@ -21,6 +21,9 @@ constexpr float kFirstThinning = 1.2f;
 constexpr int kTriangleBudget = 60'000;
 constexpr float kWorldShadowRadius = 26;
 constexpr float kPreviewShadowRadius = 7;
+constexpr int kWorldShadowSide = 1536;
+/// A preview or an icon is small, and a map of the world's size would only add megabytes to the moment it is made.
+constexpr int kSmallShadowSide = 1024;
 constexpr float kLargestTargetSide = 2048;
 constexpr Color kEmptyScreen = 0x24144A;
 
@@ -98,7 +101,7 @@ unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow) {
     if (!onWindow) _frame.Resize(size);
     const unsigned frame = onWindow ? 0 : _frame.Id();
     if (refined) {
-        DrawSunShadows(*camera, kWorldShadowRadius, atmosphere);
+        DrawSunShadows(*camera, kWorldShadowRadius, kWorldShadowSide, atmosphere);
         _multisampled.Resize(size, kSamples);
     }
 
@@ -126,10 +129,10 @@ void Renderer::KeepToBudget(int triangles) {
     _thinning = std::clamp(_thinning, 0.0f, kMostThinning);
 }
 
-void Renderer::DrawSunShadows(const Camera& camera, float radius, const Atmosphere& atmosphere) {
+void Renderer::DrawSunShadows(const Camera& camera, float radius, int side, const Atmosphere& atmosphere) {
     const Viewpoint viewpoint = camera.View();
     _sunView.Begin(
-        ScenePass::SunView(viewpoint.Eye() + viewpoint.Forward() * radius * 0.75f, radius, atmosphere.toSun));
+        ScenePass::SunView(viewpoint.Eye() + viewpoint.Forward() * radius * 0.75f, radius, atmosphere.toSun, side));
     _sunView.AddScene(camera.settings.layers);
     _sunView.Finish();
     _scenePass.DrawShadowMap(_sunView);
@@ -162,7 +165,7 @@ void Renderer::DrawTarget(const Sprite& sprite, glm::ivec2 size, Quality quality
     MakePictures(_targetView.Paint());
 
     const Atmosphere light = Studio::Light(_targetView.From());
-    if (camera && quality == Quality::Best) DrawSunShadows(*camera, kPreviewShadowRadius, light);
+    if (camera && quality == Quality::Best) DrawSunShadows(*camera, kPreviewShadowRadius, kSmallShadowSide, light);
     Framebuffer& target = _sprites.TargetOf(sprite);
     target.Resize(glm::max(size, 1));
     Bind(target.Id(), target.Size());
@@ -195,7 +198,8 @@ Bitmap Renderer::Photograph(const SpriteSource::Photo& photo, int height) {
     const GraphicsDevice::Figures figures = _figures;
     const Atmosphere light = Studio::Light(_iconView.From());
     if (photo.view.shadows && model) {
-        gather(_sunView, ScenePass::SunView(model.Extent().Center(), model.Radius() * 2.5f, light.toSun));
+        gather(_sunView,
+               ScenePass::SunView(model.Extent().Center(), model.Radius() * 2.5f, light.toSun, kSmallShadowSide));
         _scenePass.DrawShadowMap(_sunView);
     }
     _studio.Resize(size);

@@ -26,7 +26,7 @@ private:
     /// Gives back what the last scene needed. In software, each program holds megabytes.
     void ReleaseMemory();
     void KeepToBudget(int triangles);
-    void DrawSunShadows(const Camera& camera, float radius, const Atmosphere& atmosphere);
+    void DrawSunShadows(const Camera& camera, float radius, int side, const Atmosphere& atmosphere);
     void MakePictures(const DrawList& list);
     void DrawTargets(const DrawList& list, Quality quality);
     void DrawTarget(const Sprite& sprite, glm::ivec2 size, Quality quality);

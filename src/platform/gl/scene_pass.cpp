@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kShadowMapSide = 1536;
 constexpr float kSunDistance = 60;
 constexpr float kShadowDetail = 0.25f;
 constexpr int kDepthOnly = kPatternCount;
@@ -38,24 +37,26 @@ float FloorHeight(const SceneView& view) {
 
 }  // namespace
 
-SceneView::Setup ScenePass::SunView(Vec3 center, float radius, Vec3 toSun) {
+SceneView::Setup ScenePass::SunView(Vec3 center, float radius, Vec3 toSun, int side) {
     const Quat rotation = LookRotation(-toSun, glm::normalize(Vec3(0.01f, 0.1f, 1)));
     // Moving by whole texels keeps the shadows' edges from crawling as the camera moves.
-    const float texel = 2 * radius / kShadowMapSide;
+    const float texel = 2 * radius / static_cast<float>(side);
     const Vec3 snapped = rotation * (glm::round(glm::inverse(rotation) * center / texel) * texel);
     return {.viewpoint = {snapped + Normalized(toSun) * kSunDistance,
                           rotation,
                           {.orthographicSize = radius, .nearPlane = 0, .farPlane = 2 * kSunDistance}},
-            .pixels = Vec2(kShadowMapSide),
+            .pixels = Vec2(static_cast<float>(side)),
             .detail = kShadowDetail,
             .shadowsOnly = true};
 }
 
 void ScenePass::DrawShadowMap(const SceneView& sunView) {
-    if (!_shadowMap) {
+    const int side = RoundToInt(sunView.Pixels().x);
+    if (!_shadowMap || _shadowMapSide != side) {
+        _shadowMapSide = side;
         glActiveTexture(GL_TEXTURE0 + ShaderLibrary::kShadowMapUnit);
         _shadowMap = GlObject::Texture();
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kShadowMapSide, kShadowMapSide);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, side, side);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glActiveTexture(GL_TEXTURE0);
         _shadowFramebuffer = GlObject::Framebuffer();
@@ -63,7 +64,7 @@ void ScenePass::DrawShadowMap(const SceneView& sunView) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap, 0);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
-    glViewport(0, 0, kShadowMapSide, kShadowMapSide);
+    glViewport(0, 0, side, side);
     SetView(sunView.From(), {});
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -124,7 +125,8 @@ void ScenePass::SetView(const Viewpoint& viewpoint, const Atmosphere& atmosphere
         .viewRight = {viewpoint.Rotation() * kRight * halfExtent.x, 0},
         .viewUp = {viewpoint.Rotation() * kUp * halfExtent.y, 0},
         .viewForward = {viewpoint.Forward(), viewpoint.FarPlane()},
-        .toSun = {Normalized(atmosphere.toSun), _sun ? 2 * _sun->HalfExtentAt(1).y / kShadowMapSide : 0},
+        .toSun = {Normalized(atmosphere.toSun),
+                  _sun ? 2 * _sun->HalfExtentAt(1).y / static_cast<float>(_shadowMapSide) : 0},
         .sunlight = atmosphere.sunlight.Channels(),
         .ambientAbove = atmosphere.ambientAbove.Channels(),
         .ambientBelow = atmosphere.ambientBelow.Channels(),

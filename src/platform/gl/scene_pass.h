@@ -11,8 +11,8 @@ class ScenePass {
 public:
     ScenePass(ShaderLibrary& shaders, GraphicsDevice::Figures& figures) : _shaders(shaders), _figures(figures) {}
 
-    /// A view from the sun, for DrawShadowMap, of the space within `radius` of a point.
-    static SceneView::Setup SunView(Vec3 center, float radius, Vec3 toSun);
+    /// A view from the sun, for DrawShadowMap, of the space within `radius` of a point, on a map of `side` pixels.
+    static SceneView::Setup SunView(Vec3 center, float radius, Vec3 toSun, int side);
     /// The next Draw uses it.
     void DrawShadowMap(const SceneView& sunView);
     void ReleaseShadowMap();
@@ -35,5 +35,6 @@ private:
     GlObject _noAttributes = GlObject::VertexArray();
     GlObject _shadowMap;
     GlObject _shadowFramebuffer;
+    int _shadowMapSide = 0;
     std::optional<Viewpoint> _sun;  ///< Set while the shadow map is fresh.
 };
