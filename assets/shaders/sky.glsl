@@ -1,24 +1,37 @@
 // The gradient behind everything. VARIANT 1 has stars.
 VARYING vec3 ray;
+VARYING vec3 gradient;
 
 #ifdef VERTEX
 
+// A grid of COLUMNS by ROWS, from gl_VertexID alone. The gradient is worked out at its corners, which costs a processor
+// far less than working it out for each pixel, and its rows crowd towards the horizon, where the colours change fastest.
+#define COLUMNS 8
+#define ROWS 16
+
 void main() {
-    vec2 corner = squareCorner();
+    int quad = gl_VertexID / 6, corner = gl_VertexID % 6;
+    int row = quad / COLUMNS + (corner == 2 || corner >= 4 ? 1 : 0);
+    int column = quad % COLUMNS + (corner == 1 || corner == 2 || corner == 4 ? 1 : 0);
     // Below the horizon it would be the fog's colour, which is there already.
-    if (viewUp.y > 0.) corner.y = clamp(-(viewForward.y + abs(viewRight.y) + .03) / viewUp.y, corner.y, 1.);
-    ray = viewForward.xyz + viewRight.xyz * corner.x + viewUp.xyz * corner.y;
-    gl_Position = vec4(corner, 1, 1);
+    float bottom = viewUp.y > 0. ? clamp(-(viewForward.y + abs(viewRight.y) + .03) / viewUp.y, -1., 1.) : -1.;
+    float along = float(row) / float(ROWS);
+    vec2 at = vec2(float(column) / float(COLUMNS) * 2. - 1., mix(bottom, 1., along * along));
+    ray = viewForward.xyz + viewRight.xyz * at.x + viewUp.xyz * at.y;
+    gl_Position = vec4(at, 1, 1);
+
+    float up = normalize(ray).y;
+    gradient = mix(fogColor.rgb, skyMiddle.rgb, smoothstep(-.01, .09, up));
+    gradient = mix(gradient, skyTop.rgb, smoothstep(.05, .26, up));
 }
 
 #else
 
 void main() {
-    vec3 direction = normalize(ray);
-    vec3 sky = mix(fogColor.rgb, skyMiddle.rgb, smoothstep(-.01, .09, direction.y));
-    sky = mix(sky, skyTop.rgb, smoothstep(.05, .26, direction.y));
+    vec3 sky = gradient;
 #if VARIANT == 1
     // At most one star in each cell of a grid that the sky's sphere cuts through.
+    vec3 direction = normalize(ray);
     vec3 at = direction * 55.;
     vec3 chance = fract(floor(at) * vec3(.1031, .1030, .0973));
     chance += dot(chance, chance.yxz + 33.33);

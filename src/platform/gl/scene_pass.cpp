@@ -13,6 +13,8 @@ constexpr int kAtCorners = 16;
 constexpr float kNoFloor = -1e9f;
 /// With a sun shadow beside it, the round one only needs to mark the spot.
 constexpr float kBlobShareInSun = 0.75f;
+/// The sky shader's columns times its rows, in two triangles each.
+constexpr int kSkyVertices = 8 * 16 * 6;
 
 /// The shaders' View block.
 struct ViewBlock {
@@ -105,7 +107,7 @@ void ScenePass::Draw(const SceneView& view, const Atmosphere& atmosphere, std::o
     glDepthMask(GL_FALSE);
     if (!background) {
         _shaders.Use("sky", atmosphere.stars > 0);
-        DrawSquare();
+        DrawFromNumbers(GL_TRIANGLES, kSkyVertices);
     }
 
     glEnable(GL_BLEND);
@@ -186,10 +188,12 @@ void ScenePass::DrawBlobs(std::span<const SceneView::Blob> blobs) {
     glDisable(GL_STENCIL_TEST);
 }
 
-void ScenePass::DrawSquare() {
+void ScenePass::DrawSquare() { DrawFromNumbers(GL_TRIANGLE_STRIP, 4); }
+
+void ScenePass::DrawFromNumbers(unsigned mode, int vertices) {
     glDisable(GL_CULL_FACE);
     glBindVertexArray(_noAttributes);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    _figures.triangles += 2;
+    glDrawArrays(mode, 0, vertices);
+    _figures.triangles += mode == GL_TRIANGLES ? vertices / 3 : vertices - 2;
     ++_figures.drawCalls;
 }

@@ -27,6 +27,8 @@ private:
     void DrawPlane(const SceneView::Plane& plane);
     void DrawBlobs(std::span<const SceneView::Blob> blobs);
     void DrawSquare();
+    /// For a shader that makes its vertices from their numbers alone; `mode` is how they join into triangles.
+    void DrawFromNumbers(unsigned mode, int vertices);
 
     ShaderLibrary& _shaders;
     GraphicsDevice::Figures& _figures;
