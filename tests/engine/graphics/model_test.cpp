@@ -110,7 +110,7 @@ TEST_F(ModelTest, AViewHoldsOnlyWhatCanBeSeen) {
     EXPECT_EQ(Look().Instances().size(), 2u);
 }
 
-TEST_F(ModelTest, AlikePartsShareABatchAndGlassComesLastFromFarToNear) {
+TEST_F(ModelTest, AlikePartsShareABatchTheNearestGroupIsDrawnFirstAndGlassLastFromFarToNear) {
     AddBall({0, 0, 3}, Material::Glass(0xFFFFFF));
     AddBall({0, 0, 90}).SetOpacity(0.5f);
     AddBall({0, 0, 4});
@@ -122,7 +122,10 @@ TEST_F(ModelTest, AlikePartsShareABatchAndGlassComesLastFromFarToNear) {
     for (const SceneView::Instance& instance : view.Instances()) depths.push_back(instance.rows[2].w);
     EXPECT_THAT(depths, testing::ElementsAre(100, 100, 4, 90, 3));
     ASSERT_EQ(view.Batches().size(), 4u);
-    EXPECT_LT(view.Batches()[0].form.curveLevel, view.Batches()[1].form.curveLevel);
+    // Each batch keeps its own run of instances; only the order in which the solid ones are drawn changes.
+    EXPECT_EQ(depths[static_cast<std::size_t>(view.Batches()[0].first)], 4);
+    EXPECT_EQ(view.Batches()[1].count, 2);
+    EXPECT_GT(view.Batches()[0].form.curveLevel, view.Batches()[1].form.curveLevel);
 }
 
 TEST_F(ModelTest, ARecolouredRendererKeepsEachPartsAlpha) {

@@ -36,11 +36,14 @@ bool MayBeLitAtCorners(const ModelPart& part) {
     return isRound || part.radius < kLargestCornerLitRadius;
 }
 
+/// Where a solid part's sort key keeps its distance.
+constexpr std::uint32_t kDepthBits = 0xFFFF;
+
 /// Solid parts group by shader and mesh, nearest first within a group; see-through ones follow, farthest first.
 std::uint32_t SortKey(const SceneView::Batch& batch, float depthShare) {
     if (batch.transparent) return 1u << 31 | static_cast<std::uint32_t>((1 - depthShare) * 0xFFFFFF);
     return static_cast<std::uint32_t>(batch.pattern) << 27 | std::uint32_t{batch.litAtCorners} << 26 |
-           static_cast<std::uint32_t>(batch.form.Index()) << 16 | static_cast<std::uint32_t>(depthShare * 0xFFFF);
+           static_cast<std::uint32_t>(batch.form.Index()) << 16 | static_cast<std::uint32_t>(depthShare * kDepthBits);
 }
 
 bool DrawTogether(const SceneView::Batch& a, const SceneView::Batch& b) {
@@ -163,8 +166,13 @@ void SceneView::Finish() {
         if (_batches.empty() || !DrawTogether(_batches.back(), entry.batch)) {
             _batches.push_back(entry.batch);
             _batches.back().first = static_cast<int>(_sorted.size());
+            _batches.back().nearest = static_cast<std::uint32_t>(key >> 32) & kDepthBits;
         }
         ++_batches.back().count;
         _sorted.push_back(entry.instance);
     }
+    // More of what lies behind a near group then fails the depth test before it is shaded. A group's instances stay
+    // where they are, and sorting by them too gives one order without a stable sort's buffer.
+    const auto solids = std::ranges::subrange(_batches.begin(), std::ranges::find_if(_batches, &Batch::transparent));
+    std::ranges::sort(solids, {}, [](const Batch& batch) { return std::pair(batch.nearest, batch.first); });
 }

@@ -42,6 +42,7 @@ public:
         bool litAtCorners = false;
         int first = 0;
         int count = 0;
+        std::uint32_t nearest = 0;  ///< How far its first, nearest, part is, in steps of the far plane's distance.
     };
     struct Blob {
         Vec4 centerAndRadius;
@@ -58,7 +59,7 @@ public:
     void AddScene(LayerMask layers);
     /// Adds a part of no size for each kind of material in the scene, shown or not, to have the device prepare for it.
     void AddUnseenSamples();
-    /// Solid batches come first, then the see-through ones from far to near.
+    /// Solid batches come first, the one with the nearest part first, then the see-through ones from far to near.
     void Finish();
 
     const Viewpoint& From() const { return _setup.viewpoint; }
