@@ -1,6 +1,9 @@
 // Put before every shader. Each file holds both stages; VERTEX tells them apart. VARIANT and SHADOWS are numbers.
 precision highp float;
 
+// Radians to turns, a turn being a whole period of the waves below.
+#define TURN .15915
+
 #ifdef VERTEX
 #define VARYING out
 #else
@@ -37,6 +40,23 @@ float above(float value) { return clamp(value / (fwidth(value) + 1e-5) + .5, 0.,
 
 // A triangle wave of period 1 between -0.25 and 0.25, highest at whole numbers.
 float zigzag(float x) { return abs(fract(x) - .5) - .25; }
+
+// Close to a sine of so many turns, a quarter as high, and far cheaper on a processor: two parabolas.
+float wave(float turns) {
+    float t = fract(turns) * 2. - 1.;
+    return t * (abs(t) - 1.);
+}
+
+// The angle of a point around the origin, in turns from -0.5 to 0.5, to within a thousandth of a turn; the same as
+// atan(p.y, p.x) * TURN, for far fewer operations.
+float turnsAround(vec2 p) {
+    vec2 size = abs(p);
+    float t = min(size.x, size.y) / max(max(size.x, size.y), 1e-20);
+    float turns = t * (.16845 - .04345 * t);
+    turns = size.y > size.x ? .25 - turns : turns;
+    turns = p.x < 0. ? .5 - turns : turns;
+    return p.y < 0. ? -turns : turns;
+}
 
 #if SHADOWS
 uniform highp sampler2DShadow shadowMap;

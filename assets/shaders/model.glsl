@@ -152,13 +152,14 @@ float pattern() {
     p.x += .5 * floor(p.y);
     return above(.2 - length(fract(p) - .5));
 #elif PATTERN == ICING
-    return above(place.y + .5 + .13 * sin(place.x * 4.3 + place.z * 3.7) + .07 * sin(place.x * 1.9 - place.z * 2.3));
+    return above(place.y + .5 + .52 * wave(place.x * (4.3 * TURN) + place.z * (3.7 * TURN)) +
+                 .28 * wave(place.x * (1.9 * TURN) - place.z * (2.3 * TURN)));
 #elif PATTERN == SWIRL
-    return above(sin(atan(place.z, place.x) * 3. + length(place.xz) * 7.));
+    return above(wave(turnsAround(place.xz) * 3. + length(place.xz) * (7. * TURN)));
 #elif PATTERN == WAFFLE
     return above(max(zigzag(p.x + p.y), zigzag(p.x - p.y)) - .16);
 #elif PATTERN == CANE
-    return above(sin(atan(place.z, place.x) + place.y * 6.2832));
+    return above(wave(turnsAround(place.xz) + place.y));
 #elif PATTERN == HEXAGONS
     const vec2 cell = vec2(1, 1.7321);
     vec2 a = abs(fract(p / cell) - .5) * cell, b = cell * .5 - a;

@@ -7,9 +7,6 @@
 #define PATCHES 2
 #define TILES 3
 
-// A turn is a whole period of the waves below.
-#define TURN .15915
-
 uniform vec4 heightScaleSpeed;
 VARYING vec3 fromEye;
 flat VARYING vec4 placing;  // x: metres to pattern units. zw: the pattern under the eye.
@@ -49,12 +46,6 @@ void main() {
 #else
 
 uniform vec4 deep, shallow, highlight, distant;
-
-// Close to a sine, a quarter as high, and far cheaper on a processor.
-float wave(float turns) {
-    float t = fract(turns) * 2. - 1.;
-    return t * (abs(t) - 1.);
-}
 
 // The same as smoothstep(at - .5 / steepness, at + .5 / steepness, x).
 float rise(float x, float at, float steepness) {
