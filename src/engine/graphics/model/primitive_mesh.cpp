@@ -11,8 +11,9 @@ constexpr Levels kBevelSegments{0, 1, 2, 3, 4, 6, 8, 12};  ///< In a quarter cir
 constexpr Levels kTubeSegments{3, 4, 6, 10, 14, 20, 28, 40};
 constexpr float kSharpBelowPixels = 1.1f;
 
-/// A circle of n segments misses the true one by about 5 r / n^2.
-float SegmentsFor(float radiusInPixels) { return std::sqrt(9 * radiusInPixels); }
+/// A circle of n segments misses the true one by about 5 r / n^2: here by under a pixel, which does not show, where a
+/// closer fit would cost triangles that the rasteriser pays for.
+float SegmentsFor(float radiusInPixels) { return std::sqrt(6 * radiusInPixels); }
 
 std::uint8_t LevelFor(const Levels& levels, float segments) {
     std::uint8_t level = 0;
