@@ -1,9 +1,11 @@
 // The game's speed and size, measured in play. The figures are in the counters; each benchmark runs once.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <limits>
 
 #include "content/courses/kit/course.h"
 #include "content/courses/map_definition.h"
@@ -25,6 +27,7 @@ constexpr double kSimulatedSeconds = 90;
 constexpr double kDrawnSeconds = 12;
 constexpr int kMapLoads = 100;
 constexpr int kLongCourseRepeats = 10;
+constexpr int kLongCourseRounds = 3;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -126,7 +129,15 @@ void LongCourse(benchmark::UserCounters& figures, const MapDefinition& usual) {
         game.Open(ToString(map.scene));
         return MeasurePlay(game, kSimulatedSeconds).frames.Milliseconds(0.5);
     };
-    figures["costRatio"] = medianOn(longer) / medianOn(usual);
+    // Turn about, keeping each course's quickest round: whatever else the machine does only ever slows a round down,
+    // and at a few hundredths of a millisecond a frame one busy moment moves a median by half.
+    double longest = std::numeric_limits<double>::infinity();
+    double shortest = longest;
+    for (int round = 0; round < kLongCourseRounds; ++round) {
+        longest = std::min(longest, medianOn(longer));
+        shortest = std::min(shortest, medianOn(usual));
+    }
+    figures["costRatio"] = longest / shortest;
 }
 
 /// On the real clock, as the start-up scene's waits are.
