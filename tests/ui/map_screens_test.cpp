@@ -106,9 +106,19 @@ TEST_F(MapScreensTest, TheMuteAndWifiPopupsGiveWayOnceTheyAreAnswered) {
     Audio::MuteChanged().Raise(true);
     EXPECT_FALSE(game->HasButton("Mute/Close"));
 
+    struct Settings final : DeviceBackEnd {
+        bool opens = false;
+        bool OpenNetworkSettings() override { return opens; }
+    };
+    const auto settings = std::make_shared<Settings>();
+    Engine::Current().Provide<DeviceBackEnd>(settings);
     Hub().ShowWifiSetting();
-    Tap("Wifi/Open");
-    EXPECT_EQ(Device::WifiSettingsOpenCount(), 1);
+    for (const bool opens : {false, true}) {
+        settings->opens = opens;
+        Tap("Wifi/Open");
+        EXPECT_EQ(game->HasButton("Wifi/Open"), !opens);
+    }
+    EXPECT_EQ(Device::WifiSettingsOpenCount(), 2);
     EXPECT_TRUE(game->HasButton("Hud/Home"));
 }
 

@@ -21,9 +21,10 @@ bool Device::IsNetworkReachable() {
     return server && server->IsReachable();
 }
 
-void Device::OpenWifiSettings() {
+bool Device::OpenWifiSettings() {
     ++RunState<DeviceState>().wifiSettingsOpened;
-    if (auto* backEnd = Engine::Current().BackEnd<DeviceBackEnd>()) backEnd->OpenNetworkSettings();
+    auto* backEnd = Engine::Current().BackEnd<DeviceBackEnd>();
+    return backEnd && backEnd->OpenNetworkSettings();
 }
 
 int Device::WifiSettingsOpenCount() { return RunState<DeviceState>().wifiSettingsOpened; }

@@ -4,7 +4,8 @@
 class DeviceBackEnd {
 public:
     virtual ~DeviceBackEnd() = default;
-    virtual void OpenNetworkSettings() = 0;
+    /// Whether a settings program was started.
+    virtual bool OpenNetworkSettings() = 0;
 };
 
 /// The machine that the game runs on. Whether it is muted is told by Audio.
@@ -16,7 +17,8 @@ int VibrationCount();
 
 /// Whether the server is worth asking. False when the run has none.
 bool IsNetworkReachable();
-void OpenWifiSettings();
+/// Whether the settings were opened; a run without a host has none to open.
+bool OpenWifiSettings();
 int WifiSettingsOpenCount();
 
 }  // namespace Device

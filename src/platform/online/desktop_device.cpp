@@ -21,14 +21,15 @@ constexpr Command kNetworkSettings[] = {
 
 }  // namespace
 
-void DesktopDevice::OpenNetworkSettings() {
+bool DesktopDevice::OpenNetworkSettings() {
     for (const Command& command : kNetworkSettings) {
         pid_t child = 0;
         if (posix_spawnp(&child, command[0], nullptr, nullptr, const_cast<char* const*>(command.data()), environ) ==
             0) {
             std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-            return;
+            return true;
         }
     }
     Log::Warning("This desktop has no known program for network settings.");
+    return false;
 }

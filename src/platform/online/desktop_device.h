@@ -5,5 +5,5 @@
 /// Starts the desktop's network settings program, where there is one.
 class DesktopDevice final : public DeviceBackEnd {
 public:
-    void OpenNetworkSettings() override;
+    bool OpenNetworkSettings() override;
 };
