@@ -37,6 +37,9 @@ TEST_F(TurretTest, FiresOnItsRhythmOnlyAtAnActiveTargetAndAimsAboveIt) {
     EXPECT_EQ(InFlight()[0]->Object().Position(), Vec3(0, 2, 5));
     RunSeconds(0.2);
     EXPECT_EQ(InFlight().size(), 2u);
+    const Ref<SceneObject> first = InFlight()[0]->Object();
+    RunSeconds(Bullet::kLifetimeSeconds);
+    EXPECT_TRUE(first) << "a homing rocket has no lifetime";
 
     target.SetActive(false);
     RunFrames(2);

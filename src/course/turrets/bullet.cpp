@@ -25,7 +25,7 @@ void Bullet::OnFirstFrame() {
 
 void Bullet::OnFrame() {
     _age += Time::Delta();
-    if (_age >= kLifetimeSeconds) return Expire();
+    if (!_isTargeting && _age >= kLifetimeSeconds) return Expire();
 
     const float stride = settings.speed * Time::Delta();
     if (!_isTargeting) {

@@ -7,6 +7,8 @@
 class Bullet final : public Component {
 public:
     static constexpr float kAimHeight = 2;  ///< Above a homing bullet's target.
+    /// Of a straight one, after which a pooled bullet goes back to its pool; a homing one chases as long as its target
+    /// is there.
     static constexpr float kLifetimeSeconds = 10;
 
     struct Settings {
