@@ -82,6 +82,9 @@ TEST_F(EvolveTest, EvolvingSwapsThePetAndStartsPowerAfresh) {
         EXPECT_EQ(Player().JumpPower(), 0);
         EXPECT_TRUE(game->ShowsText("AirJumps: 1/1 (MAX: 3)"));
         EXPECT_EQ(Preferences::GetInt(KeyPref::kFinishFirstEvolveForStarterPackBtn), 1);
+        // Under the first evolve's offer, the screen stays up for the next pet.
+        game->Tap("StarterPack/Close");
+        EXPECT_TRUE(game->HasButton("Evolve/Close"));
     }
 }
 

@@ -125,8 +125,6 @@ void AddEvolution(MapScreens& screens) {
     EvoleGUI& screen = AddEvolveScreen(screens);
     AddEvolveButton(screens, screen);
 
-    // The screen gives way, so that the new pet is seen to appear.
-    screen.evolved.Connect(screen, [&screen] { screen.Object().SetActive(false); });
     screen.evolved.Connect(screens.map.player, &Test::PlayerController::PlayEvoSuccessFx);
     auto& fanfare = screens.effects.AddChild("EvolveSound").Add<AudioSource>({.clip = Sounds::Clip(Sounds::kFinish)});
     screen.evolved.Connect(fanfare, &AudioSource::Play);

@@ -97,7 +97,8 @@ void JumpProgress::GainPower() {
     const float after = Rules().PowerAfterGain(_count, before, gain);
     if (after == before) return;
     StorePower(after);
-    if (auto* flyTargets = CollectInMapFlyTargets::Instance()) flyTargets->PlayJumpPowerAdd(after - before);
+    if (auto* flyTargets = CollectInMapFlyTargets::Instance(); flyTargets && after > before)
+        flyTargets->PlayJumpPowerAdd(after - before);
 }
 
 void JumpProgress::DoubleGainFor(float seconds) {

@@ -52,7 +52,7 @@ void UIEggOpen::OnEnable() {
 void UIEggOpen::OnFirstFrame() {
     SetAcive(settings.uiEggOpen, false);
     SetAcive(settings.rewardEgg, false);
-    _isFinishTutorialUIGachaPet = Preferences::GetInt(KeyPref::kFinishTutorialUiGachaPet) != 0;
+    _isFinishTutorialUIGachaPet = Preferences::GetInt(KeyPref::kFinishTutorialUiGachaPet) == 1;
 }
 
 void UIEggOpen::OnDisable() { MessageBus::Unsubscribe<EventOpenEgg>(*this); }
