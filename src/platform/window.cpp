@@ -87,6 +87,9 @@ void Window::PumpEvents() {
         PassInput(event, glm::max(size, 1));
     }
     _minimized = SDL_GetWindowFlags(_context->Handle()) & SDL_WINDOW_MINIMIZED;
+    const bool mayDim = Screen::SleepTimeoutSetting() == Screen::SleepTimeout::SystemSetting;
+    if (mayDim != static_cast<bool>(SDL_IsScreenSaverEnabled()))
+        (mayDim ? SDL_EnableScreenSaver : SDL_DisableScreenSaver)();
 }
 
 void Window::WaitForEvents(double seconds) { SDL_WaitEventTimeout(nullptr, RoundToInt(seconds * 1000)); }

@@ -40,6 +40,7 @@ TEST_F(ScreenFrameworkTest, AScreenSlidesInOnceAndIsHiddenOnlyAfterSlidingOut) {
     EXPECT_FALSE(letter.Object().IsActive());
     EXPECT_EQ(sheet.AnchoredPosition(), Vec2(0, 720));
     EXPECT_EQ(controller.GetGUI("Letter"), &letter);
+    EXPECT_EQ(Screen::SleepTimeoutSetting(), Screen::SleepTimeout::NeverSleep);
 }
 
 TEST_F(ScreenFrameworkTest, AScreenThatWasNeverOpenClosesAtOnceAndAnUnknownOneIsAnError) {

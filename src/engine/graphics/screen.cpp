@@ -9,6 +9,7 @@ namespace {
 struct ScreenState {
     Vec2 size{1280, 720};
     int targetFrameRate = 0;
+    Screen::SleepTimeout sleepTimeout = Screen::SleepTimeout::SystemSetting;
 };
 
 }  // namespace
@@ -21,3 +22,6 @@ void Screen::SetSize(int width, int height) {
 
 int Screen::TargetFrameRate() { return RunState<ScreenState>().targetFrameRate; }
 void Screen::SetTargetFrameRate(int rate) { RunState<ScreenState>().targetFrameRate = rate; }
+
+Screen::SleepTimeout Screen::SleepTimeoutSetting() { return RunState<ScreenState>().sleepTimeout; }
+void Screen::SetSleepTimeout(SleepTimeout timeout) { RunState<ScreenState>().sleepTimeout = timeout; }

@@ -15,4 +15,9 @@ void SetSize(int width, int height);
 int TargetFrameRate();
 void SetTargetFrameRate(int rate);
 
+/// Whether the display may dim and sleep while the game is idle, as the host's own setting says, or never does.
+enum class SleepTimeout { SystemSetting, NeverSleep };
+SleepTimeout SleepTimeoutSetting();
+void SetSleepTimeout(SleepTimeout timeout);
+
 }  // namespace Screen

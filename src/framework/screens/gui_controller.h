@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/graphics/screen.h"
 #include "framework/screens/base_gui.h"
 #include "framework/singletons/singleton.h"
 
@@ -29,7 +30,11 @@ public:
     Camera* MainCamera() const { return _mainCamera.Get(); }
 
 private:
-    void SetUp() override { OnChangeScene(); }
+    /// Its screens are looked at, not touched, for long stretches.
+    void SetUp() override {
+        Screen::SetSleepTimeout(Screen::SleepTimeout::NeverSleep);
+        OnChangeScene();
+    }
     BaseGUI* GetOrReport(const std::string& guiName);
 
     std::map<std::string, Ref<BaseGUI>> _listGuis;
