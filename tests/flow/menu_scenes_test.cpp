@@ -127,6 +127,23 @@ TEST_F(MenuScenesTest, ALockedMapOpensForGoodOnlyAfterAWatchedAdvert) {
     EXPECT_TRUE(game->HasButton("Maps/Obby"));
 }
 
+TEST_F(MenuScenesTest, TheCoveredMapOpensForGoodAfterOneWatchedAdvertWhateverTheLockList) {
+    LaunchWith({{"ListLock", ""}, {"MaxClickVideo", 100}});
+    ASSERT_TRUE(Reaches("Home", 3));
+    EXPECT_FALSE(game->HasButton("Maps/Worm"));
+    adverts->ScriptOf(AdFormat::Rewarded).outcome = ScriptedAdNetwork::Outcome::Abandoned;
+    game->Tap("Maps/Worm/AdsLock/Unlock");
+    game->Wait(3);
+    EXPECT_TRUE(game->HasButton("Maps/Worm/AdsLock/Unlock"));
+
+    adverts->ScriptOf(AdFormat::Rewarded).outcome = ScriptedAdNetwork::Outcome::Watched;
+    game->Open("Worm");
+    game->Restart();
+    ASSERT_TRUE(Reaches("Home", 3));
+    EXPECT_FALSE(game->HasButton("Maps/Worm/AdsLock/Unlock"));
+    EXPECT_TRUE(game->HasButton("Maps/Worm"));
+}
+
 TEST_F(MenuScenesTest, AnAdvertOverlayStaysAwayOnceUnlocked) {
     LaunchWith({{"MaxClickVideo", 100}});
     ASSERT_TRUE(Reaches("Home", 3));

@@ -33,11 +33,17 @@ void GameDriver::Open(std::string_view map) {
     Wait(kGlanceSeconds);
     ReachHome();
     const std::string card = fmt::format("Maps/{}", map);
-    const std::string unlock = card + "/LockParent/ButtonUnlock";
-    if (HasButton(unlock)) {
+    const auto watchFor = [this](const std::string& unlock) {
         Tap(unlock);
         WaitUntil([this] { return Advert().has_value(); }, 1);
         CloseAdvert();
+    };
+    if (const std::string cover = card + "/AdsLock/Unlock"; HasButton(cover)) {
+        watchFor(cover);
+        Wait(kGlanceSeconds);
+    }
+    if (const std::string unlock = card + "/LockParent/ButtonUnlock"; HasButton(unlock)) {
+        watchFor(unlock);
     } else {
         Tap(card);
     }

@@ -22,7 +22,8 @@ void PaintTree(DrawList& list, const SceneObject& object, bool greyed) {
     }
     if (node.button && node.button->settings.feedback) {
         list.Scale(Vec2(node.button->FeedbackScale()));
-        greyed = greyed || !node.button->settings.interactable;
+        // A button within a shut one can still be pressed, so it shows as it is.
+        greyed = !node.button->settings.interactable;
     }
     if (node.rect && node.graphic) node.graphic->Paint(list, node.rect->LocalRect(), greyed);
     if (node.Clips()) list.Clip(node.rect->LocalRect());

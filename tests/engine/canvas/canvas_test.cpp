@@ -9,6 +9,8 @@
 #include "engine/canvas/slider.h"
 #include "engine/canvas/ui_group.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/paint/draw_list.h"
+#include "engine/graphics/paint/painting.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "support/engine_test.h"
@@ -84,6 +86,25 @@ TEST_F(CanvasTest, OnlyWhatIsOnTopAndInteractableIsPressed) {
     Tap(kMiddle + Vec2(0, 200));
     Tap(kMiddle);
     EXPECT_THAT(clicks, ElementsAre("Close", "Shop"));
+}
+
+TEST_F(CanvasTest, AButtonWithinAShutOneShowsAsItIsBecauseItCanStillBePressed) {
+    Button& shut = AddButton(canvas, "Shut", Centered({}, {200, 200}));
+    Button& open = AddButton(shut.Object(), "Open", Centered({}, {50, 50}));
+    for (Button* button : {&shut, &open})
+        button->Object().Require<Image>().settings.boxes = {{.style = {.color = 0xE04040}}};
+    const auto colors = [] {
+        DrawList list;
+        list.Reset(Screen::Size());
+        Painting::PaintScreen(list);
+        return std::pair{list.Vertices().front().color, list.Vertices().back().color};
+    };
+    RunFrames();
+    const auto [outer, inner] = colors();
+    shut.SetInteractable(false);
+    EXPECT_NE(colors().first, outer);
+    EXPECT_EQ(colors().second, inner);
+    EXPECT_THAT(PressableNames(), ElementsAre("Shut/Open"));
 }
 
 TEST_F(CanvasTest, TheMouseClicksWhileFrozenButNotWhenTheFocusIsLost) {

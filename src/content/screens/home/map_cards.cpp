@@ -7,6 +7,7 @@
 #include "data/catalogues/scene_so.h"
 #include "engine/canvas/layout.h"
 #include "engine/scene/resources.h"
+#include "flow/home/button_ads_map.h"
 #include "flow/home/button_map.h"
 #include "framework/motion/attention_anims.h"
 
@@ -34,13 +35,15 @@ constexpr Vec2 kCardSize{192, 264};
 constexpr Placement kPicture = Top(0, 93, 176, 170);
 constexpr float kPictureRadius = 17;
 constexpr Placement kBadge = TopLeft(29, 8, 70, 34);
+/// Its card is shut until one advert has been watched, once for good, whatever the remote lock list says.
+constexpr SceneType kAdvertCoveredMap = SceneType::Worm;
 
-void AddLock(SceneObject& card) {
-    SceneObject& lock = Group(card, "LockParent");
-    // The whole card is the button: the plate at its foot would be too small a target.
-    SceneObject& unlock = Group(lock, "ButtonUnlock");
+/// A lock over the card's picture that is pressed to watch an advert. The whole card is the button: the plate at its
+/// foot would be too small a target.
+Button& AddAdvertLock(SceneObject& parent, std::string name) {
+    SceneObject& unlock = Group(parent, std::move(name));
     unlock.Add<Image>({.pointerTarget = true});
-    unlock.Add<Button>();
+    Button& button = unlock.Add<Button>();
     Box(unlock, kPicture, Color(0x40309C).WithAlpha(0.3f), kPictureRadius);
     Glyph(unlock, "icons/lock", TopRight(32, 33, 38, 38), kInk, kLemon);
     Glyph(Plate(unlock, "Play", Top(0, 128, 60, 64), kGreen, kRound).Object(), "icons/play", Center(1, 3, 40, 40),
@@ -49,6 +52,15 @@ void AddLock(SceneObject& card) {
     SceneObject& offer = Plate(unlock, "Offer", Bottom(0, 31, 166, 32), kGreen, 13).Object();
     Picture(offer, "icons/advert", Left(20, 2, 28, 28));
     Text(offer, "Watch advert", Fill(36, 0, 6, 5), {.size = 16, .ink = kGreen.ink});
+    return button;
+}
+
+void AddLock(SceneObject& card) { AddAdvertLock(Group(card, "LockParent"), "ButtonUnlock"); }
+
+void AddAdvertCover(SceneObject& card, Button& covered) {
+    auto& cover = Group(card, "AdsLock").Add<ButtonAdsMap>({.buttonBg = covered});
+    AddAdvertLock(cover.Object(), "Unlock").clicked.Connect(cover, &ButtonAdsMap::Unlock);
+    cover.unlocked.Connect(covered, [&covered] { covered.SetInteractable(true); });
 }
 
 void BuildCard(SceneObject& card, const MapBlurb& blurb) {
@@ -66,7 +78,8 @@ void BuildCard(SceneObject& card, const MapBlurb& blurb) {
     hot.Add<QorExtension::UI::Animation::ScaleAnim>({.targetScale = Vec3(1.12f)});
     Badge(card, "NEW", kBadge, kGreen).Object().Parent()->SetName("NewMode");
 
-    card.Add<Button>();
+    Button& button = card.Add<Button>();
+    if (blurb.map == kAdvertCoveredMap) AddAdvertCover(card, button);
     card.Add<ButtonMap>({.sceneSO = Resources::Find<SceneSO>(SceneSO::kResource),
                          .sceneType = blurb.map,
                          .avatarImage = picture,
