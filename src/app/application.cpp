@@ -40,6 +40,12 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
+/// What the frames freed and kept is handed back once, just before a scene is built: the build asks for the most memory
+/// at once, and would otherwise come on top of all that is kept.
+class ReturnFreedMemoryBeforeBuild final : public FrameSystem {
+    void OnSceneBuild() override { malloc_trim(0); }
+};
+
 }  // namespace
 
 Application::Application(const Options& options) : _logWriter(WriteLog(options)), _engine(options.engine) {}
@@ -48,6 +54,7 @@ Result<std::unique_ptr<Application>> Application::Open(const Options& options) {
     KeepFreedMemory();
     std::unique_ptr<Application> application(new Application(options));
     Engine& engine = application->_engine;
+    engine.State<ReturnFreedMemoryBeforeBuild>();
 
     auto store = OpenPreferenceDatabase(engine.DataFolder());
     if (!store) return Failure{store.Error()};

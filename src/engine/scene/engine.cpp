@@ -76,7 +76,8 @@ void Engine::EndFrame() {
     State<RoutineScheduler>().Run(RoutineScheduler::Moment::EndOfFrame);
     RunPhase(FramePhase::End);
     world.DestroyDoomed();
-    world.AdvanceLoad([this] { TellSystems([](FrameSystem& system) { system.OnSceneChange(); }); });
+    world.AdvanceLoad([this] { TellSystems([](FrameSystem& system) { system.OnSceneBuild(); }); },
+                      [this] { TellSystems([](FrameSystem& system) { system.OnSceneChange(); }); });
 }
 
 void Engine::SetPaused(bool paused) {

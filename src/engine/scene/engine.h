@@ -28,6 +28,8 @@ public:
     virtual void OnPhase(FramePhase /*phase*/) {}
     /// After the components have heard of it.
     virtual void OnAppPause(bool /*paused*/) {}
+    /// Just before a scene is built; the one it replaces may still stand.
+    virtual void OnSceneBuild() {}
     /// After the old scene is destroyed, before the new one wakes.
     virtual void OnSceneChange() {}
 };

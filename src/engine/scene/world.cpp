@@ -92,9 +92,10 @@ std::shared_ptr<SceneLoad> World::RequestLoad(std::string_view name, bool inBack
     return _load->status;
 }
 
-void World::AdvanceLoad(const std::function<void()>& onChange) {
+void World::AdvanceLoad(const std::function<void()>& beforeBuild, const std::function<void()>& onChange) {
     if (!_load) return;
     if (_load->inBackground && !_load->scene) {
+        beforeBuild();
         _load->scene = Build(_load->name);
         _load->status->progress = SceneLoad::kReady;
         return;
@@ -104,7 +105,11 @@ void World::AdvanceLoad(const std::function<void()>& onChange) {
     PendingLoad load = std::move(*_load);
     _load.reset();
     Empty(_current);
-    _current = load.scene ? std::move(load.scene) : Build(load.name);
+    if (!load.scene) {
+        beforeBuild();
+        load.scene = Build(load.name);
+    }
+    _current = std::move(load.scene);
     Time::SetScale(1);
     onChange();
     load.status->progress = 1;

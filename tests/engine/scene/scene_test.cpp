@@ -62,6 +62,16 @@ class Walker final : public Component {
     void OnFixedStep() override { Object().SetPosition(Object().Position() + kForward * Time::Delta()); }
 };
 
+/// Writes down what the engine tells its systems about scene changes.
+class SceneChangeWitness final : public FrameSystem {
+public:
+    Diary* diary = nullptr;
+
+private:
+    void OnSceneBuild() override { diary->push_back("build"); }
+    void OnSceneChange() override { diary->push_back("change"); }
+};
+
 class SceneTest : public EngineTest {
 protected:
     ~SceneTest() override { engine.reset(); }
@@ -194,6 +204,19 @@ TEST_F(SceneTest, ABackgroundLoadWaitsForLeaveAndKeptObjectsSurviveIt) {
 
     EXPECT_FALSE(Scenes::Load("Nowhere"));
     EXPECT_EQ(log.TakeErrors("Nowhere"), 1);
+}
+
+TEST_F(SceneTest, SystemsHearOfEachBuildBeforeItBeginsInBothKindsOfLoad) {
+    engine->State<SceneChangeWitness>().diary = &diary;
+    Scenes::Register("Next", [&](Scene&) { diary.push_back("builder"); });
+    ASSERT_TRUE(Scenes::Load("Next"));
+    RunFrames(1);
+    EXPECT_THAT(diary, ElementsAre("build", "builder", "change"));
+
+    diary.clear();
+    ASSERT_TRUE(Scenes::LoadInBackground("Next"));
+    RunFrames(2);
+    EXPECT_THAT(diary, ElementsAre("build", "builder", "change"));
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndACopyRunsTheRecipeAgain) {
