@@ -45,11 +45,11 @@ private:
     std::map<std::type_index, std::unique_ptr<BaseState<T>>> _states;
 };
 
-/// Starts in a state that does nothing.
+/// Starts in a state that does nothing, entered, with another such state before it.
 template <class T>
 class StateMachine {
 public:
-    explicit StateMachine(T& owner) : _factory(owner) {}
+    explicit StateMachine(T& owner) : _factory(owner) { _current->Enter(); }
     StateMachine(const StateMachine&) = delete;
     StateMachine& operator=(const StateMachine&) = delete;
 
@@ -78,8 +78,9 @@ public:
 
 private:
     StateFactory<T> _factory;
-    BaseState<T> _idle;
-    BaseState<T>* _current = &_idle;
-    BaseState<T>* _previous = &_idle;
+    BaseState<T> _startingState;
+    BaseState<T> _stateBeforeStart;
+    BaseState<T>* _current = &_startingState;
+    BaseState<T>* _previous = &_stateBeforeStart;
     std::string _currentStateName;
 };
