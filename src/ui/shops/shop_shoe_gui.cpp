@@ -47,6 +47,11 @@ void ShopShoeGUI::OnEnable() {
     Select(worn ? worn : FindCell(0));
 }
 
+void ShopShoeGUI::OnDisable() {
+    PlayPauser::OnDisable();
+    settings.cells.Hide(0);
+}
+
 ButtonShoe* ShopShoeGUI::FindCell(int shoeId) const {
     for (const Ref<ButtonShoe>& cell : settings.cells.pools) {
         if (cell->Object().IsActive() && cell->Data()->id == shoeId) return cell.Get();

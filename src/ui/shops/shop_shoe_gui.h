@@ -34,6 +34,7 @@ private:
     enum class Offer { None, Locked, Coins, Adverts, Owned, Worn };
 
     void OnEnable() override;
+    void OnDisable() override;
     ButtonShoe* FindCell(int shoeId) const;
     Offer CurrentOffer() const;
     void Select(ButtonShoe* cell);
