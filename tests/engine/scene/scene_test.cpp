@@ -68,8 +68,8 @@ public:
     Diary* diary = nullptr;
 
 private:
-    void OnSceneBuild() override { diary->push_back("build"); }
-    void OnSceneChange() override { diary->push_back("change"); }
+    void OnSceneBuild() override { diary->emplace_back("build"); }
+    void OnSceneChange() override { diary->emplace_back("change"); }
 };
 
 class SceneTest : public EngineTest {
@@ -208,7 +208,7 @@ TEST_F(SceneTest, ABackgroundLoadWaitsForLeaveAndKeptObjectsSurviveIt) {
 
 TEST_F(SceneTest, SystemsHearOfEachBuildBeforeItBeginsInBothKindsOfLoad) {
     engine->State<SceneChangeWitness>().diary = &diary;
-    Scenes::Register("Next", [&](Scene&) { diary.push_back("builder"); });
+    Scenes::Register("Next", [&](Scene&) { diary.emplace_back("builder"); });
     ASSERT_TRUE(Scenes::Load("Next"));
     RunFrames(1);
     EXPECT_THAT(diary, ElementsAre("build", "builder", "change"));
