@@ -14,6 +14,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 
 constexpr Vec3 kEggs{0, 0, 10};
+constexpr float kEggSpacing = 4.2f;
 constexpr Vec3 kShoes{-10, 0, 0};
 constexpr Vec3 kStairShop{10, 0, 0};
 constexpr Vec3 kStairFoot{20, 0, 0};
@@ -23,7 +24,7 @@ protected:
     PetsAndShoesTest() {
         Start({.mode = GamePlayRoomMode::JumpEvolution, .build = [](MapScene& map) {
                    SceneObject& root = *map.course.root;
-                   Zones::EggStands(root, kEggs);
+                   Zones::EggStands(root, kEggs, kEggSpacing);
                    Zones::ShoeShop(root, kShoes);
                    Zones::StairShop(root, kStairShop, 1,
                                     Zones::GoldenStair(root, kStairFoot, kStairFoot + Vec3(0, 10, 20)));
@@ -68,6 +69,15 @@ TEST_F(PetsAndShoesTest, AnEggCostsItsCoinsAndItsPetIsWornAndKept) {
     EXPECT_TRUE(game->HasButton("Hud/Pets"));
     Relaunch();
     EXPECT_THAT(BagContents(), ElementsAre("7*"));
+}
+
+TEST_F(PetsAndShoesTest, TheStandsStandInARowCentredOnItsPlaceAndEachOpensItsOwnEgg) {
+    // The eggs ask for one, two and three adverts, cheapest on the left.
+    for (int stand = 0; stand < 3; ++stand) {
+        Visit(kEggs + kRight * kEggSpacing * static_cast<float>(stand - 1));
+        EXPECT_THAT(game->Texts(), Contains(fmt::format("0/{}", stand + 1))) << stand;
+        Tap("EggShop/Close");
+    }
 }
 
 TEST_F(PetsAndShoesTest, AdvertsHatchThreeEggsAndAFullBagPaysCups) {

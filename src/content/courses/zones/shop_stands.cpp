@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "flow/triggers/box_event_trigger.h"
 #include "flow/triggers/buy_stair_interaction.h"
+#include "framework/extensions/objects_sort.h"
 #include "framework/layers.h"
 #include "ui/pets/egg_shop.h"
 #include "ui/shops/keyboard_shop.h"
@@ -86,14 +87,16 @@ SceneObject& EggStands(SceneObject& parent, Vec3 at, float spacing) {
     std::vector<Ref<EggShop>> shops;
     for (std::size_t i = 0; i < count; ++i) {
         const GachaData& egg = eggs->gachaList[i];
-        SceneObject& zone =
-            row.AddChild("EggStand", kRight * spacing * (static_cast<float>(i) - static_cast<float>(count - 1) / 2));
+        SceneObject& zone = row.AddChild("EggStand");
         const Stand stand = BuildShopStand(
             zone, {.title = egg.name, .palette = kEggPalettes[i % std::size(kEggPalettes)], .showScale = 1.4f});
         Exhibit(stand.turntable, egg.model.path);
         Label& price = Pill(stand.sign, "icons/coin", "", kUnderTitle).text;
         shops.emplace_back(zone.Add<EggShop>({.id = static_cast<int>(i), .txtCoinRequire = price}));
     }
+    // However many eggs the catalogue holds, their row stays centred on `at`.
+    row.Add<QorExtension::ObjectsSort>({.sortMode = SortMode::Middle, .distanceBetweenX = spacing, .sortByX = true})
+        .Sort();
     row.Add<EggGachaController>({eggs, std::move(shops)});
     return row;
 }
