@@ -3,10 +3,12 @@
 #include "data/catalogues/model_so.h"
 #include "data/saves/pref.h"
 #include "engine/audio/audio.h"
+#include "engine/canvas/graphic.h"
 #include "engine/online/device.h"
 #include "flow/session/check_point.h"
 #include "support/player_test.h"
 #include "ui/gui_manager.h"
+#include "ui/mess_gui.h"
 #include "ui/popups/popup_gui.h"
 #include "ui/popups/popup_gui_new.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 using Outcome = ScriptedAdNetwork::Outcome;
 
 class MapScreensTest : public PlayerTest {
@@ -213,6 +216,33 @@ TEST_F(MapScreensTest, TheToastDropsAMessageWhileItShowsAnother) {
     EXPECT_FALSE(game->ShowsText("First") || game->ShowsText("Second"));
 }
 
+TEST_F(MapScreensTest, TheToastFadesInWhileItPopsUp) {
+    Hub().ShowMess("Hello");
+    game->Frame();
+    SceneObject& toast = *Hub().settings.messGUI->settings.toast;
+    EXPECT_LT(toast.Require<Graphic>().Alpha(), 1);
+    EXPECT_LT(toast.LocalScale().x, 1);
+    game->Wait(0.4);
+    EXPECT_EQ(toast.Require<Graphic>().Alpha(), 1);
+    EXPECT_EQ(toast.LocalScale().x, 1);
+}
+
+TEST_F(MapScreensTest, AReachedCheckPointSendsFlagsIntoItsCountButGoingBackDoesNot) {
+    const SceneObject& flags = *Hub().Object().FindDescendant("CheckPointFlags");
+    const auto flying = [&] {
+        return std::ranges::count_if(flags.Children(), [](const SceneObject* icon) { return icon->IsActive(); });
+    };
+    Reach(1);
+    EXPECT_EQ(flying(), 3);
+    game->Wait(3);
+    EXPECT_EQ(flying(), 0);
+    EXPECT_THAT(game->Texts(), Contains("1/5"));
+
+    Session().SaveCheckPoint(0);
+    game->Wait(0.1);
+    EXPECT_EQ(flying(), 0);
+}
+
 TEST_F(MapScreensTest, EachSwitchOfTheSettingsSavesItsOwnValue) {
     Tap("Hud/Settings");
     const auto saved = [] {
@@ -255,6 +285,34 @@ TEST_F(MapScreensTest, TheEndScreenCompletesTheMapAndGoesHome) {
     EXPECT_TRUE(Pref::IsMapCompleted(SceneType::Obby));
     EXPECT_EQ(Pref::GetCheckPoint(SceneType::Obby), 0);
     EXPECT_EQ(Pref::GetCheckPointCurrent(SceneType::Obby), 0);
+}
+
+class JumpScreensTest : public PlayerTest {
+protected:
+    JumpScreensTest() {
+        // A pet with three jumps to a flight, and the power for all three.
+        const auto prepare = [] {
+            Pref::SetIDModel_EvoPet(2);
+            Pref::SetJumpHeightMultAddCurrent(5000);
+            Pref::SetJumpUpgradeLevel(3);
+        };
+        Start({.mode = GamePlayRoomMode::JumpEvolution, .prepare = prepare, .build = Screens::AddMapScreens});
+    }
+};
+
+TEST_F(JumpScreensTest, JumpsInARowAreCountedFromTheSecondAndStartAgainAfterLanding) {
+    for (int flight = 0; flight < 2; ++flight) {
+        Jump();
+        EXPECT_THAT(game->Texts(), Not(Contains("x1")));
+        EXPECT_THAT(game->Texts(), Not(Contains("x4")));
+        for (const char* combo : {"x2", "x3"}) {
+            RunToApex();
+            Jump();
+            EXPECT_THAT(game->Texts(), Contains(combo)) << flight;
+        }
+        RunUntilLanded();
+        game->Wait(1);
+    }
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include "content/screens/map_screens.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/resources.h"
 #include "flow/evolution/evole_gui.h"
 #include "flow/evolution/evolve_tutorial_outside_button.h"
 #include "flow/evolution/jump_power_upgrade_ui.h"
 #include "flow/pickups/collect_in_map_fly_targets.h"
 #include "flow/session/game_manager.h"
+#include "framework/motion/combo_effect.h"
 #include "player/player_controller.h"
+#include "ui/hud/air_jump_combo.h"
 
 namespace Screens {
 namespace {
@@ -117,11 +120,33 @@ void AddEvolveButton(MapScreens& screens, EvoleGUI& screen) {
     row.Add<EvolveTutorialOutsideButton>({.tutorialEvoButton = hint});
 }
 
+/// Beside the runner's head, clear of the columns and bars at the edges, and gone again before the next jump lands.
+void AddJumpCombo(MapScreens& screens) {
+    // The count hides itself between flashes, so it is kept on a child of what listens.
+    SceneObject& holder = Group(screens.hud, "JumpCombo", Center(170, -10, 140, 56));
+    SceneObject& root = Group(holder, "Flash");
+    // White below 50 jumps in a row, then warmer for each longer tier.
+    constexpr std::array<Color, ComboEffect::kTiers> kColors{kWhite, kLemon, 0xFFA53D, 0xFF7AC8, 0x6FE3FF};
+    // A spring, unlike the arrows of the power that each jump earns, which fly past at the same time.
+    const Sprite spring = Resources::Load<Sprite>("icons/double_jump");
+    auto& combo = root.Add<ComboEffect>({
+        .comboImage = Sticker(root, "", Left(22, 0, 44, 44)),
+        .comboText = Text(root, "", Fill(48, 0, 0, 0), {.size = 34, .align = Anchor::kLeft}),
+        .scale = 1.3f,
+        .timeScale = 0.1f,
+        .timeShow = 0.6f,
+        .comboSprites = {spring, spring, spring, spring, spring},
+        .comboColors = kColors,
+    });
+    holder.Add<AirJumpCombo>({.combo = combo});
+}
+
 }  // namespace
 
 void AddEvolution(MapScreens& screens) {
     if (!screens.session.IsJumpEvolutionMode()) return;
     AddPowerDisplay(screens);
+    AddJumpCombo(screens);
     EvoleGUI& screen = AddEvolveScreen(screens);
     AddEvolveButton(screens, screen);
 

@@ -38,6 +38,7 @@ void CheckPointGroup::UpdateTxtCheckPoint() {
         settings.fillCheckPoint->SetFillAmount(static_cast<float>(current) / static_cast<float>(max));
     Slide(settings.flag, GetBarX(static_cast<float>(current), max, _widthFillCP));
     Slide(settings.avtPlayer, GetBarX(static_cast<float>(respawn), max, _widthFillCP));
+    if (const int shown = std::exchange(_shownCurrent, current); shown >= 0 && current > shown) advanced.Raise();
 }
 
 int CheckPointGroup::GetCheckpointMax(SceneType scene) { return std::max(1, Pref::GetCheckPointMax(scene)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/signal.h"
 #include "framework/singletons/scene_singleton.h"
 
 class Image;
@@ -16,6 +17,9 @@ public:
         Ref<SceneObject> flag;
     } settings;
 
+    /// Each time the furthest checkpoint that the bar shows goes up; not when the bar is first drawn.
+    Signal<> advanced;
+
     void UpdateTxtCheckPoint();
 
     /// The scene's last checkpoint, at least 1.
@@ -26,4 +30,5 @@ private:
     void OnFirstFrame() override;
 
     float _widthFillCP = 0;
+    int _shownCurrent = -1;  ///< None yet.
 };

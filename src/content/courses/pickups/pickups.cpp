@@ -115,7 +115,7 @@ SceneObject& GoldBrick(SceneObject& parent, Vec3 at, float coinsPerTouch) {
 
     // The button and its bar cover the time left and the hint, and hide while the brick is on.
     SceneObject& price = *stand.panel.mainUI;
-    const Kit::PillParts timeLeft = Kit::Pill(price, "icons/clock", "", Kit::Center(0, -2, 140, 48));
+    const Kit::PillParts timeLeft = Kit::TimerPill(price, "", Kit::Center(0, -2, 140, 48));
     timeLeft.root.SetSiblingIndex(0);
     Kit::Pill(price, "", "Jump at it!", Kit::Bottom(0, 17, 160, 30), Kit::kGreen.lip).root.SetSiblingIndex(0);
     SceneObject& bar = *stand.panel.fill->Object().Parent();

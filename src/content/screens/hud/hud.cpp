@@ -3,7 +3,9 @@
 #include "content/scenes/map_scene.h"
 #include "content/screens/hud/counters.h"
 #include "content/screens/kit/kit.h"
+#include "engine/graphics/camera.h"
 #include "flow/session/game_manager.h"
+#include "framework/motion/flying_icons.h"
 #include "player/player_controller.h"
 #include "ui/gui_manager.h"
 #include "ui/hub_relays.h"
@@ -29,8 +31,50 @@ void AddCounters(MapScreens& screens) {
     if (screens.session.IsJumpEvolutionMode()) screens.cupCounter = AddCupCounter(screens.hud, CounterPlace(2));
 }
 
-void AddCheckPointBar(SceneObject& status) {
-    SceneObject& row = Group(status, "CheckPoints", Sized(480, 52));
+constexpr int kCheckPointFlags = 3;
+constexpr float kRunnerHeadHeight = 1.2f;  ///< Metres above the runner's feet, where the flags start.
+/// The stars start a little below the count's middle, so that their hops stay clear of the top of the screen.
+constexpr Vec3 kSparkDrop{0, 12, 0};
+
+void BuildFlyingFlag(SceneObject& flag) {
+    flag.Add<UiRect>().Place(Sized(34, 34));
+    Glyph(flag, "icons/flag", Fill(), kInk, kLemon);
+}
+
+void BuildSpark(SceneObject& spark) {
+    spark.Add<UiRect>().Place(Sized(22, 22));
+    spark.Add<QorExtension::UI::JumpIcon>(
+        {.mainImage = Glyph(spark, "icons/star", Fill(), kInk, kLemon), .range = 30, .forceJump = 16});
+}
+
+/// Where the runner's head is on the screen, or the middle of `layer` while the runner is out of view.
+Vec3 RunnerOnScreen(const Ref<Test::PlayerController>& player, const SceneObject& layer) {
+    const Camera* camera = Camera::Main();
+    if (camera && player) {
+        const Vec3 head = camera->WorldToScreen(player->Object().Position() + kUp * kRunnerHeadHeight);
+        if (head.z > 0) return {head.x, head.y, 0};
+    }
+    return layer.Require<UiRect>().WorldCenter();
+}
+
+/// A reached checkpoint throws flags off the runner that fly into the count, and each throws off a star as it lands.
+void AddCheckPointFlyIn(MapScreens& screens, CheckPointGroup& group, SceneObject& count) {
+    SceneObject& layer = Group(screens.effects, "CheckPointFlags");
+    auto& flyIn = layer.Add<QorExtension::UI::GetPointBar>(
+        {.icon = count, .iconPrefab = Template("CheckPointFlag", BuildFlyingFlag), .jumpPower = 60, .jumpRange = 90});
+    const std::function<void()> spark = [layer = Ref(layer), count = Ref(count),
+                                         star = Template("CheckPointSpark", BuildSpark)] {
+        if (layer && count)
+            QorExtension::Common::PoolObjects::Instance().SpawnObject(star, count->Position() - kSparkDrop,
+                                                                      layer.Get());
+    };
+    group.advanced.Connect(flyIn, [&flyIn, &layer, spark, player = Ref(screens.map.player)] {
+        flyIn.PlayGetPointEffect(RunnerOnScreen(player, layer), kCheckPointFlags, spark, {});
+    });
+}
+
+void AddCheckPointBar(MapScreens& screens) {
+    SceneObject& row = Group(*screens.status, "CheckPoints", Sized(480, 52));
     const BarParts bar = Bar(row, "Bar", Center(-44, -2, 372, 30));
     const float start = -bar.fill.Object().Require<UiRect>().Width() / 2;
 
@@ -41,7 +85,9 @@ void AddCheckPointBar(SceneObject& status) {
 
     SceneObject& score = Plate(row, "Score", Right(46, -2, 84, 42), kYellow, kRound).Object();
     Label& text = Text(score, "0/1", Fill(8, 0, 8, 5), {.size = 24, .ink = kYellow.ink});
-    row.Add<CheckPointGroup>({.fillCheckPoint = bar.fill, .txtCheckpoint = text, .avtPlayer = runner, .flag = flag});
+    auto& group = row.Add<CheckPointGroup>(
+        {.fillCheckPoint = bar.fill, .txtCheckpoint = text, .avtPlayer = runner, .flag = flag});
+    AddCheckPointFlyIn(screens, group, score);
 }
 
 void AddTimeAndHealth(MapScreens& screens) {
@@ -113,7 +159,7 @@ void AddHud(MapScreens& screens) {
     AddCounters(screens);
 
     screens.status = Column(hud, Top(0, 20 + 120, 480, 240), 6, Anchor::kTop);
-    if (!evolves) AddCheckPointBar(*screens.status);
+    if (!evolves) AddCheckPointBar(screens);
     AddTimeAndHealth(screens);
 
     const float menuMiddle = (evolves ? 188 : 150) + kColumnHeight / 2;

@@ -1,5 +1,6 @@
 #include "content/screens/kit/motion.h"
 
+#include "framework/motion/anim_helper.h"
 #include "framework/motion/jump_and_shake_anim.h"
 #include "framework/motion/looping_anims.h"
 
@@ -21,6 +22,16 @@ private:
     Tween _tween;
 };
 
+class FadeInOnEnable final : public Component {
+public:
+    explicit FadeInOnEnable(float seconds) : _seconds(seconds) {}
+
+private:
+    void OnEnable() override { QorExtension::UI::Animation::AnimHelper::FadeAll(Object(), 0, 1, _seconds); }
+
+    float _seconds;
+};
+
 }  // namespace
 
 void Animate(SceneObject& object, std::function<Tween()> start) { object.Add<TweenWhileOn>(std::move(start)); }
@@ -31,6 +42,8 @@ void PopIn(SceneObject& object, float delay) {
         return Tweens::Scale(object, 1, kPopSeconds).SetEase(Ease::OutBack).SetDelay(delay);
     });
 }
+
+void FadeIn(SceneObject& object, float seconds) { object.Add<FadeInOnEnable>(seconds); }
 
 void Pulse(SceneObject& object, float scale, float seconds) {
     object.Add<UIScaleInOut>({.impact = 1 - scale, .duration = seconds});

@@ -41,6 +41,24 @@ PillParts Pill(SceneObject& parent, std::string_view icon, std::string_view text
             Text(root, text, Fill(height * (icon.empty() ? 0.3f : 1.1f), 0, height * 0.3f, 1), Plain(height * 0.64f))};
 }
 
+PillParts TimerPill(SceneObject& parent, std::string_view text, const Placement& place, Color color) {
+    // A needle a third of the face long, turning about its foot at the face's centre.
+    constexpr float kNeedleLength = 0.34f;
+    constexpr float kNeedleWidth = 0.11f;
+    constexpr float kFootShare = 0.15f;
+    constexpr float kSecondsEachWay = 0.8f;
+
+    const PillParts pill = Pill(parent, "icons/clock_face", text, place, color);
+    const float face = HeightOf(pill.icon.Object());
+    const Placement needle{
+        Anchor::kCenter, Anchor::kCenter, {0.5f, kFootShare}, {0, 0}, Vec2(kNeedleWidth, kNeedleLength) * face};
+    Box(pill.icon.Object(), needle, kWhite)
+        .Object()
+        .SetName("Needle")
+        .Add<QorExtension::UI::Animation::ClockWiseAnimation>({.timeDo = kSecondsEachWay});
+    return pill;
+}
+
 PillParts Counter(SceneObject& parent, std::string name, std::string_view icon, const Placement& place) {
     SceneObject& root = Group(parent, std::move(name), place);
     root.Add<Image>({.boxes = {{{.color = kInk.WithAlpha(0.72f), .radius = kRound}},

@@ -14,6 +14,9 @@ struct PillParts {
 /// A dark capsule with text, and a small picture before it unless `icon` is empty.
 PillParts Pill(SceneObject& parent, std::string_view icon, std::string_view text, const Placement& place,
                Color color = kInk.WithAlpha(0.72f));
+/// A pill for time that is running out: a needle swings on its clock face.
+PillParts TimerPill(SceneObject& parent, std::string_view text, const Placement& place,
+                    Color color = kInk.WithAlpha(0.72f));
 /// A currency's pill, with its picture hanging over the left end. About 126 by 38.
 PillParts Counter(SceneObject& parent, std::string name, std::string_view icon, const Placement& place);
 

@@ -123,7 +123,7 @@ void AddStarterPack(MapScreens& screens) {
     auto& pack = popup.root.Add<StarterPackUI>({
         .idSkins = {kStarterSkin},
         .idPet = kStarterPet,
-        .txtTime = Pill(popup.panel, "icons/clock", "", BottomLeft(130, 70, 160, 44)).text,
+        .txtTime = TimerPill(popup.panel, "", BottomLeft(130, 70, 160, 44)).text,
     });
     Button& take = TextButton(popup.panel, "Take", "Take it", Bottom(0, 70, 288, 78));
     take.clicked.Connect(popup.root.Add<AudioPlay>({.soundType = SoundType::Claim}), &AudioPlay::PlayAudio);

@@ -27,6 +27,7 @@ SceneObject& AddWifiPopup(SceneObject& parent) {
 /// A switched-off line of text on a dark pill; returns the text.
 Label& AddBanner(SceneObject& parent, std::string_view text) {
     SceneObject& pill = Well(parent, Center(0, 150, 640, 58), kMuted.lip, kInk, kRound).Object();
+    FadeIn(pill);
     PopIn(pill);
     pill.SetActive(false);
     return Text(pill, text, Fill(24, 0, 24, 2), Plain(27));
