@@ -227,13 +227,13 @@ TEST_F(MapScreensTest, TheToastFadesInWhileItPopsUp) {
     EXPECT_EQ(toast.LocalScale().x, 1);
 }
 
-TEST_F(MapScreensTest, AReachedCheckPointSendsFlagsIntoItsCountButGoingBackDoesNot) {
+TEST_F(MapScreensTest, AReachedCheckPointSendsAFlagIntoItsCountButGoingBackDoesNot) {
     const SceneObject& flags = *Hub().Object().FindDescendant("CheckPointFlags");
     const auto flying = [&] {
         return std::ranges::count_if(flags.Children(), [](const SceneObject* icon) { return icon->IsActive(); });
     };
     Reach(1);
-    EXPECT_EQ(flying(), 3);
+    EXPECT_EQ(flying(), 1);
     game->Wait(3);
     EXPECT_EQ(flying(), 0);
     EXPECT_THAT(game->Texts(), Contains("1/5"));

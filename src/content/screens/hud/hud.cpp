@@ -31,7 +31,8 @@ void AddCounters(MapScreens& screens) {
     if (screens.session.IsJumpEvolutionMode()) screens.cupCounter = AddCupCounter(screens.hud, CounterPlace(2));
 }
 
-constexpr int kCheckPointFlags = 3;
+/// One: each flight is a handful of tweens, and their allocations count against the frames of play.
+constexpr int kCheckPointFlags = 1;
 constexpr float kRunnerHeadHeight = 1.2f;  ///< Metres above the runner's feet, where the flags start.
 /// The stars start a little below the count's middle, so that their hops stay clear of the top of the screen.
 constexpr Vec3 kSparkDrop{0, 12, 0};
@@ -57,7 +58,7 @@ Vec3 RunnerOnScreen(const Ref<Test::PlayerController>& player, const SceneObject
     return layer.Require<UiRect>().WorldCenter();
 }
 
-/// A reached checkpoint throws flags off the runner that fly into the count, and each throws off a star as it lands.
+/// A reached checkpoint throws a flag off the runner that flies into the count, and throws off a star as it lands.
 void AddCheckPointFlyIn(MapScreens& screens, CheckPointGroup& group, SceneObject& count) {
     SceneObject& layer = Group(screens.effects, "CheckPointFlags");
     auto& flyIn = layer.Add<QorExtension::UI::GetPointBar>(
