@@ -99,27 +99,41 @@ TEST_F(DrawingTest, AWideFloorIsClearUnderfootAndFoggedFarAway) {
     EXPECT_GT(At(50, 47).b, 0.85f);
 }
 
-TEST_F(DrawingTest, EveryPatternAndPlaneShowsBothItsColors) {
+TEST_F(DrawingTest, EveryPatternAndPlaneShowsBothItsColorsInTheWorldAndInIcons) {
     Camera::Main()->Object().SetPosition({0, 10, 0}).SetRotation(Euler(60, 0, 0));
-    const auto expectBothColors = [&] {
-        Shoot();
+    const auto expectBothColors = [&](const Bitmap& picture) {
         int red = 0;
         int blue = 0;
-        for (int i = 0; i < kSide * kSide; ++i) {
-            const Color color = At(i % kSide, i / kSide);
-            red += color.r > color.b + 0.2f;
-            blue += color.b > color.r + 0.2f;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const Color color = picture.At(x, y);
+                red += color.r > color.b + 0.2f;
+                blue += color.b > color.r + 0.2f;
+            }
         }
         EXPECT_GT(std::min(red, blue), 20);
     };
+    const auto shot = [&] {
+        Result<Bitmap> captured = Device().Capture();
+        return captured ? std::move(*captured) : Bitmap(1, 1);
+    };
 
     auto& block = AddBlock({0, 0, 6}, Vec3(6), kRed).Require<ModelRenderer>();
+    // Icons draw every pattern with one program, told which pattern each part has; no two patterns look alike.
+    std::vector<Bitmap> icons;
     for (int pattern = 1; pattern < kPatternCount; ++pattern) {
         SCOPED_TRACE(testing::Message() << "pattern " << pattern);
         const bool glows = static_cast<Pattern>(pattern) == Pattern::Glow;
-        block.settings.material = Material(kRed, static_cast<Pattern>(pattern), kBlue, 0.5f);
+        const Material material(kRed, static_cast<Pattern>(pattern), kBlue, 0.5f);
+        block.settings.material = material;
         block.Object().SetRotation(Euler(glows ? -25 : 0, 0, 0));
-        expectBothColors();
+        expectBothColors(shot());
+
+        const Sprite icon = Sprite::Icon(Block(Vec3(6), material), {.pitch = glows ? -30.0f : 12.0f});
+        icons.push_back(*Device().Capture(icon));
+        expectBothColors(icons.back());
+        for (std::size_t other = 0; other + 1 < icons.size(); ++other)
+            EXPECT_NE(icons[other].bytes, icons.back().bytes);
     }
 
     block.SetEnabled(false);
@@ -127,7 +141,7 @@ TEST_F(DrawingTest, EveryPatternAndPlaneShowsBothItsColors) {
     for (const PlaneStyle style : {PlaneStyle::Waves, PlaneStyle::Cells, PlaneStyle::Patches, PlaneStyle::Tiles}) {
         SCOPED_TRACE(testing::Message() << "plane " << static_cast<int>(style));
         plane.settings = {.style = style, .deep = kRed, .shallow = kBlue, .scale = 2};
-        expectBothColors();
+        expectBothColors(shot());
     }
 }
 

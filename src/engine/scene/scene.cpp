@@ -36,6 +36,8 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string_view name) {
     return RunState<World>().RequestLoad(name, true);
 }
 
+bool Scenes::IsLoadHeldBack() { return RunState<World>().IsHoldingLoad(); }
+
 Scene& Scenes::Current() { return RunState<World>().Current(); }
 
 Scene& Scenes::Persistent() { return RunState<World>().Persistent(); }

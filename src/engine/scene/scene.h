@@ -50,6 +50,8 @@ bool IsRegistered(std::string_view name);
 bool Load(std::string_view name);
 /// The same over the next frames, and only once the load allows it. Null for an unknown name.
 std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name);
+/// A scene made ready in the background waits for its load to allow activation, as behind a loading screen.
+bool IsLoadHeldBack();
 
 Scene& Current();
 /// Holds the objects that outlive scene changes.

@@ -26,6 +26,9 @@ constexpr int kWorldShadowSide = 1536;
 constexpr int kSmallShadowSide = 1024;
 constexpr float kLargestTargetSide = 2048;
 constexpr Color kEmptyScreen = 0x24144A;
+/// Icons are drawn without and with sun shadows; each kind is prepared in a frame of its own.
+constexpr int kPictureKinds = 2;
+constexpr int kSamplePictureHeight = 8;
 
 void Bind(unsigned framebuffer, glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -45,6 +48,16 @@ void Renderer::DrawToWindow(Quality quality, bool directly) {
     if (_sceneIsNew) _thinning = kFirstThinning;
     if (_sceneIsNew && quality == Quality::Fast) ReleaseMemory();
     if (DrawFrame(quality, directly) != 0) _frame.CopyTo(0);
+    // While a loading screen holds the next scene back, which most likely shows icons, it has time to spare.
+    if (_picturesPrepared < kPictureKinds && Scenes::IsLoadHeldBack()) PreparePictures(_picturesPrepared++ > 0);
+}
+
+void Renderer::PreparePictures(bool shadows) {
+    const auto sample = [] {
+        return Model({{.radius = 1, .material = kWhite}, {.radius = 1, .material = Material::Glass(kWhite)}});
+    };
+    Photograph({.build = sample, .view = {.shadows = shadows}}, kSamplePictureHeight);
+    _scenePass.ReleaseShadowMap();
 }
 
 void Renderer::ReleaseMemory() {
@@ -204,7 +217,7 @@ Bitmap Renderer::Photograph(const SpriteSource::Photo& photo, int height) {
     }
     _studio.Resize(size);
     Bind(_studio.Id(), size);
-    _scenePass.Draw(_iconView, light, kClear);
+    _scenePass.Draw(_iconView, light, kClear, true);
     _figures = figures;
 
     Bitmap picture = _studio.Read(supersampling);

@@ -10,6 +10,8 @@ constexpr float kSunDistance = 60;
 constexpr float kShadowDetail = 0.25f;
 constexpr int kDepthOnly = kPatternCount;
 constexpr int kAtCorners = 16;
+/// Every pattern in one program, chosen for each batch.
+constexpr int kAnyPattern = 32;
 constexpr float kNoFloor = -1e9f;
 /// With a sun shadow beside it, the round one only needs to mark the spot.
 constexpr float kBlobShareInSun = 0.75f;
@@ -86,7 +88,8 @@ void ScenePass::ReleasePrograms() {
     for (const char* name : {"model", "plane", "sky"}) _shaders.Release(name);
 }
 
-void ScenePass::Draw(const SceneView& view, const Atmosphere& atmosphere, std::optional<Color> background) {
+void ScenePass::Draw(const SceneView& view, const Atmosphere& atmosphere, std::optional<Color> background,
+                     bool drawnOnce) {
     SetView(view.From(), atmosphere);
     const Color clear = background.value_or(atmosphere.fog);
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
@@ -96,8 +99,10 @@ void ScenePass::Draw(const SceneView& view, const Atmosphere& atmosphere, std::o
     const float floorHeight = FloorHeight(view);
     const auto drawBatches = [&](bool transparent) {
         for (const SceneView::Batch& batch : view.Batches()) {
-            if (batch.transparent == transparent)
-                DrawBatch(batch, VariantOf(batch), _sun && batch.pattern != Pattern::Glow, floorHeight);
+            if (batch.transparent != transparent) continue;
+            const bool anyPattern = drawnOnce && !batch.litAtCorners;
+            DrawBatch(batch, anyPattern ? kAnyPattern : VariantOf(batch),
+                      _sun && (anyPattern || batch.pattern != Pattern::Glow), floorHeight);
         }
     };
     drawBatches(false);
@@ -148,6 +153,7 @@ void ScenePass::SetView(const Viewpoint& viewpoint, const Atmosphere& atmosphere
 
 void ScenePass::DrawBatch(const SceneView::Batch& batch, int variant, bool shadows, float floorHeight) {
     _shaders.Use("model", variant, shadows);
+    if (variant == kAnyPattern) _shaders.Set("chosenPattern", static_cast<int>(batch.pattern));
     _shaders.Set("stretchedAxes", StretchedAxes(batch.form.shape));
     _shaders.Set("floorAndEdge", Vec4(batch.mesh ? kNoFloor : floorHeight, LongestEdge(batch.form), 0, 0));
     (batch.mesh ? glDisable : glEnable)(GL_CULL_FACE);

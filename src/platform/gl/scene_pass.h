@@ -18,8 +18,11 @@ public:
     void ReleaseShadowMap();
     void ReleasePrograms();
 
-    /// Into the bound framebuffer, over the sky or, if given, a plain background.
-    void Draw(const SceneView& view, const Atmosphere& atmosphere, std::optional<Color> background);
+    /// Into the bound framebuffer, over the sky or, if given, a plain background. A picture `drawnOnce`, such as an
+    /// icon, is drawn with one program for all patterns: slower for each pixel, but compiled once instead of once for
+    /// each pattern, which is most of the time it takes on a software rasteriser when nothing is compiled yet.
+    void Draw(const SceneView& view, const Atmosphere& atmosphere, std::optional<Color> background,
+              bool drawnOnce = false);
 
 private:
     void SetView(const Viewpoint& viewpoint, const Atmosphere& atmosphere);
