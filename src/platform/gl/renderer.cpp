@@ -53,10 +53,8 @@ void Renderer::DrawToWindow(Quality quality, bool directly) {
 }
 
 void Renderer::PreparePictures(bool shadows) {
-    const auto sample = [] {
-        return Model({{.radius = 1, .material = kWhite}, {.radius = 1, .material = Material::Glass(kWhite)}});
-    };
-    Photograph({.build = sample, .view = {.shadows = shadows}}, kSamplePictureHeight);
+    Photograph({.build = [] { return Model({{.radius = 1, .material = kWhite}}); }, .view = {.shadows = shadows}},
+               kSamplePictureHeight);
     _scenePass.ReleaseShadowMap();
 }
 

@@ -25,9 +25,9 @@ private:
     unsigned DrawFrame(Quality quality, bool mayUseWindow);
     /// Gives back what the last scene needed. In software, each program holds megabytes.
     void ReleaseMemory();
-    /// Photographs a sample of a solid and a see-through part, so that the programs that icons are drawn with are
-    /// compiled before the first scene with icons needs them. On a software rasteriser with nothing compiled yet, that
-    /// is most of the time that scene's first frame would take, while a loading screen has the time to spare.
+    /// Photographs a sample part, so that the programs that icons are drawn with are compiled before the first scene
+    /// with icons needs them. On a software rasteriser with nothing compiled yet, that is most of the time that scene's
+    /// first frame would take, while a loading screen has the time to spare.
     void PreparePictures(bool shadows);
     void KeepToBudget(int triangles);
     void DrawSunShadows(const Camera& camera, float radius, int side, const Atmosphere& atmosphere);
