@@ -1,3 +1,5 @@
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/core/files.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/effects/blob_shadow.h"
@@ -243,6 +245,41 @@ TEST_F(DrawingTest, IconsPreviewsAndAtlasPiecesAreTheRightWayUp) {
         EXPECT_THAT(alone.At(alone.width / 2, alone.height / 4), Shows(kRed));
         EXPECT_EQ(alone.At(0, 0).a, 0);
     }
+}
+
+TEST_F(DrawingTest, TheIconsOfASceneHeldBackAreMadeBeforeItWakesAndNotAgainInItsFirstFrame) {
+    int shownBuilds = 0;
+    int hiddenBuilds = 0;
+    const auto counted = [](int& builds) {
+        // Large enough not to be made anew at the size shown.
+        return Sprite::Icon([&builds] { return ++builds, Block(Vec3(1), Material::Glow(kRed)); }, {.size = {720, 720}});
+    };
+    const Sprite shown = counted(shownBuilds);
+    const Sprite hidden = counted(hiddenBuilds);
+    Scenes::Register("Next", [&](Scene& scene) {
+        SceneObject& canvas = Canvas::AddScreen(scene.Root(), "Canvas");
+        UiRect::AddTo(canvas, "Shown", Placement::Fill()).Object().Add<Image>({.sprite = shown});
+        SceneObject& shut = UiRect::AddTo(canvas, "Shut", Placement::Fill()).Object();
+        shut.SetActive(false);
+        UiRect::AddTo(shut, "Hidden", Placement::Fill()).Object().Add<Image>({.sprite = hidden});
+    });
+
+    const auto load = Scenes::LoadInBackground("Next");
+    load->allowActivation = false;
+    for (int frame = 0; frame < 4; ++frame) {
+        RunFrames();
+        Device().DrawFrame();
+    }
+    ASSERT_NE(Scenes::HeldBack(), nullptr);
+    EXPECT_EQ(shownBuilds, 1);
+
+    load->allowActivation = true;
+    RunFrames(2);
+    Device().DrawFrame();
+    Shoot();
+    EXPECT_THAT(At(50, 50), Shows(kRed));
+    EXPECT_EQ(shownBuilds, 1);
+    EXPECT_EQ(hiddenBuilds, 0);
 }
 
 TEST_F(DrawingTest, AScreenshotIsWrittenOrSaysWhyNot) {

@@ -17,6 +17,14 @@ const Sprite& Image::GetSprite() {
     return settings.sprite;
 }
 
+std::vector<Sprite> Image::ShownUnder(const SceneObject& root) {
+    std::vector<Sprite> shown;
+    for (Image* image : root.GetAllInChildren<Image>()) {
+        if (image->GetSprite()) shown.push_back(image->settings.sprite);
+    }
+    return shown;
+}
+
 void Image::SetSprite(Sprite sprite) {
     settings.sprite = std::move(sprite);
     settings.spritePath.clear();

@@ -35,6 +35,9 @@ public:
 
     const Sprite& GetSprite();
     void SetSprite(Sprite sprite);
+    /// The sprites of the images under `root` that show when it does, painted or not yet: what a scene that is still
+    /// asleep will need first.
+    static std::vector<Sprite> ShownUnder(const SceneObject& root);
 
     float FillAmount() const { return settings.fillAmount; }
     void SetFillAmount(float amount) { settings.fillAmount = amount > 0 ? std::min(amount, 1.0f) : 0; }

@@ -36,7 +36,7 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string_view name) {
     return RunState<World>().RequestLoad(name, true);
 }
 
-bool Scenes::IsLoadHeldBack() { return RunState<World>().IsHoldingLoad(); }
+Scene* Scenes::HeldBack() { return RunState<World>().HeldLoad(); }
 
 Scene& Scenes::Current() { return RunState<World>().Current(); }
 

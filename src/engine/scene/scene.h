@@ -50,8 +50,9 @@ bool IsRegistered(std::string_view name);
 bool Load(std::string_view name);
 /// The same over the next frames, and only once the load allows it. Null for an unknown name.
 std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name);
-/// A scene made ready in the background waits for its load to allow activation, as behind a loading screen.
-bool IsLoadHeldBack();
+/// The scene made ready in the background that waits for its load to allow activation, as behind a loading screen;
+/// else null. It is built and still asleep.
+Scene* HeldBack();
 
 Scene& Current();
 /// Holds the objects that outlive scene changes.

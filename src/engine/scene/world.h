@@ -35,7 +35,7 @@ public:
     void Register(std::string name, SceneBuilder builder) { _builders[std::move(name)] = std::move(builder); }
     bool IsRegistered(std::string_view name) const { return _builders.contains(name); }
     std::shared_ptr<SceneLoad> RequestLoad(std::string_view name, bool inBackground);
-    bool IsHoldingLoad() const { return _load && _load->scene && !_load->status->allowActivation; }
+    Scene* HeldLoad() const { return _load && !_load->status->allowActivation ? _load->scene.get() : nullptr; }
     /// Takes a requested load one stage further; `beforeBuild` runs just before the new scene is built, and `onChange`
     /// between the old scene and the new.
     void AdvanceLoad(const std::function<void()>& beforeBuild, const std::function<void()>& onChange);

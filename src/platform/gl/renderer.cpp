@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/image.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/paint/painting.h"
 #include "engine/graphics/screen.h"
@@ -26,9 +27,6 @@ constexpr int kWorldShadowSide = 1536;
 constexpr int kSmallShadowSide = 1024;
 constexpr float kLargestTargetSide = 2048;
 constexpr Color kEmptyScreen = 0x24144A;
-/// Icons are drawn without and with sun shadows; each kind is prepared in a frame of its own.
-constexpr int kPictureKinds = 2;
-constexpr int kSamplePictureHeight = 8;
 
 void Bind(unsigned framebuffer, glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -48,14 +46,19 @@ void Renderer::DrawToWindow(Quality quality, bool directly) {
     if (_sceneIsNew) _thinning = kFirstThinning;
     if (_sceneIsNew && quality == Quality::Fast) ReleaseMemory();
     if (DrawFrame(quality, directly) != 0) _frame.CopyTo(0);
-    // While a loading screen holds the next scene back, which most likely shows icons, it has time to spare.
-    if (_picturesPrepared < kPictureKinds && Scenes::IsLoadHeldBack()) PreparePictures(_picturesPrepared++ > 0);
+    if (const Scene* next = Scenes::HeldBack()) PrepareAPicture(*next);
 }
 
-void Renderer::PreparePictures(bool shadows) {
-    Photograph({.build = [] { return Model({{.radius = 1, .material = kWhite}}); }, .view = {.shadows = shadows}},
-               kSamplePictureHeight);
-    _scenePass.ReleaseShadowMap();
+void Renderer::PrepareAPicture(const Scene& next) {
+    for (const Sprite& sprite : Image::ShownUnder(next.Root())) {
+        if (!std::holds_alternative<SpriteSource::Photo>(sprite.Source()->content)) continue;
+        // At the height that the scene's first frame would make it at, at the least.
+        const int height = _sprites.MissingHeight(sprite, 0);
+        if (height == 0) continue;
+        _sprites.Store(sprite, height, MakePicture(*sprite.Source(), height));
+        _scenePass.ReleaseShadowMap();
+        return;
+    }
 }
 
 void Renderer::ReleaseMemory() {

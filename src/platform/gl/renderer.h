@@ -5,6 +5,7 @@
 #include "platform/gl/screen_cache.h"
 
 class Camera;
+class Scene;
 
 /// Puts a frame together: first the icons and previews that it shows, then the world, then the screen's painters.
 /// Its context must be current. What the device cannot do is thrown.
@@ -25,10 +26,10 @@ private:
     unsigned DrawFrame(Quality quality, bool mayUseWindow);
     /// Gives back what the last scene needed. In software, each program holds megabytes.
     void ReleaseMemory();
-    /// Photographs a sample part, so that the programs that icons are drawn with are compiled before the first scene
-    /// with icons needs them. On a software rasteriser with nothing compiled yet, that is most of the time that scene's
-    /// first frame would take, while a loading screen has the time to spare.
-    void PreparePictures(bool shadows);
+    /// Photographs one of the pictures that a scene held back by a loading screen will show, if one is still missing.
+    /// Made in its first frame instead, they would hold that frame up for a quarter of a second, and on a software
+    /// rasteriser with nothing compiled yet for more, while the loading screen has time to spare.
+    void PrepareAPicture(const Scene& next);
     void KeepToBudget(int triangles);
     void DrawSunShadows(const Camera& camera, float radius, int side, const Atmosphere& atmosphere);
     void MakePictures(const DrawList& list);
@@ -55,5 +56,4 @@ private:
     float _thinning = 0;
     Ref<SceneObject> _sceneRoot;  ///< Of the scene last drawn to the window.
     bool _sceneIsNew = false;
-    int _picturesPrepared = 0;  ///< Of the kinds of icon, without and with sun shadows.
 };

@@ -192,16 +192,17 @@ TEST_F(SceneTest, ABackgroundLoadWaitsForLeaveAndKeptObjectsSurviveIt) {
 
     const auto load = Scenes::LoadInBackground("Next");
     load->allowActivation = false;
-    EXPECT_FALSE(Scenes::IsLoadHeldBack());
+    EXPECT_EQ(Scenes::HeldBack(), nullptr);
     RunFrames(5);
     EXPECT_EQ(load->progress, SceneLoad::kReady);
     EXPECT_TRUE(diary.empty());
-    EXPECT_TRUE(Scenes::IsLoadHeldBack());
+    ASSERT_NE(Scenes::HeldBack(), nullptr);
+    EXPECT_EQ(Scenes::HeldBack()->Name(), "Next");
 
     load->allowActivation = true;
     RunFrames(1);
     EXPECT_EQ(Scenes::Current().Name(), "Next");
-    EXPECT_FALSE(Scenes::IsLoadHeldBack());
+    EXPECT_EQ(Scenes::HeldBack(), nullptr);
     EXPECT_TRUE(kept && !lost && load->isDone);
     EXPECT_EQ(Time::Scale(), 1);
 

@@ -70,6 +70,9 @@ void BuildCard(SceneObject& card, const MapBlurb& blurb) {
     Group(card, "Sky", kPicture)
         .Add<Image>({.boxes = {{{.color = sky.top, .bottomColor = sky.bottom, .radius = kPictureRadius, .rays = 1}}}});
     Image& picture = Picture(card, "", kPicture);
+    // Given now as well as on waking, so that it can be made while a loading screen holds Home back.
+    const SceneSO* scenes = Resources::Find<SceneSO>(SceneSO::kResource);
+    if (scenes) picture.SetSprite(scenes->GetSceneImage(blurb.map));
     Text(card, blurb.title, Top(0, 197, 176, 30), Dark(21));
     const BarParts progress = Bar(card, "Progress", Bottom(0, 31, 164, 24));
     progress.text.settings.style.size = 15;
@@ -80,7 +83,7 @@ void BuildCard(SceneObject& card, const MapBlurb& blurb) {
 
     Button& button = card.Add<Button>();
     if (blurb.map == kAdvertCoveredMap) AddAdvertCover(card, button);
-    card.Add<ButtonMap>({.sceneSO = Resources::Find<SceneSO>(SceneSO::kResource),
+    card.Add<ButtonMap>({.sceneSO = scenes,
                          .sceneType = blurb.map,
                          .avatarImage = picture,
                          .txtProgress = progress.text,
