@@ -50,6 +50,7 @@ void Renderer::DrawToWindow(Quality quality, bool directly) {
 }
 
 void Renderer::PrepareAPicture(const Scene& next) {
+    if (_allPreparedUnder == &next.Root()) return;
     for (const Sprite& sprite : Image::ShownUnder(next.Root())) {
         if (!std::holds_alternative<SpriteSource::Photo>(sprite.Source()->content)) continue;
         // At the height that the scene's first frame would make it at, at the least.
@@ -59,6 +60,7 @@ void Renderer::PrepareAPicture(const Scene& next) {
         _scenePass.ReleaseShadowMap();
         return;
     }
+    _allPreparedUnder = next.Root();
 }
 
 void Renderer::ReleaseMemory() {

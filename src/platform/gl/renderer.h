@@ -56,4 +56,5 @@ private:
     float _thinning = 0;
     Ref<SceneObject> _sceneRoot;  ///< Of the scene last drawn to the window.
     bool _sceneIsNew = false;
+    Ref<SceneObject> _allPreparedUnder;  ///< The root of the held-back scene whose pictures are all made.
 };
