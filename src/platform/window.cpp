@@ -70,10 +70,12 @@ Result<std::unique_ptr<Window>> Window::Open(const Options& options) {
     return std::unique_ptr<Window>(new Window(*context, std::make_shared<GlDevice>(*context)));
 }
 
-Window::Window(std::shared_ptr<GlContext> context, std::shared_ptr<GraphicsDevice> device)
+Window::Window(std::shared_ptr<GlContext> context, std::shared_ptr<GlDevice> device)
     : _context(std::move(context)), _device(std::move(device)) {}
 
 Window::~Window() = default;
+
+std::shared_ptr<GraphicsDevice> Window::Device() const { return _device; }
 
 void Window::PumpEvents() {
     SDL_PumpEvents();
@@ -95,6 +97,6 @@ void Window::PumpEvents() {
 void Window::WaitForEvents(double seconds) { SDL_WaitEventTimeout(nullptr, RoundToInt(seconds * 1000)); }
 
 void Window::Draw() {
-    _device->DrawFrame();
-    SDL_GL_SwapWindow(_context->Handle());
+    // A frame with parts held back is not shown: the window keeps what it showed before.
+    if (_device->DrawToWindow()) SDL_GL_SwapWindow(_context->Handle());
 }

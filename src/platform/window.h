@@ -7,6 +7,7 @@
 #include "engine/graphics/graphics_device.h"
 
 class GlContext;
+class GlDevice;
 
 /// The game's resizable desktop window. A frame is PumpEvents, then `engine.RunFrame(seconds, [&] { window.Draw(); })`.
 class Window {
@@ -24,23 +25,24 @@ public:
     ~Window();
 
     /// For Engine::Provide. It keeps the window's drawing context alive for as long as it is held.
-    std::shared_ptr<GraphicsDevice> Device() const { return _device; }
+    std::shared_ptr<GraphicsDevice> Device() const;
 
     /// Passes the mouse, fingers, wheel and keys to the running engine's input, and the window's size to Screen.
     void PumpEvents();
     /// Sleeps until something happens, or for at most that long: for a host that runs no frames while minimised.
     void WaitForEvents(double seconds);
-    /// Draws the frame and shows it. Not every display waits for vsync, so the host limits the frame rate as well.
+    /// Draws the frame and shows it once nothing in it is held back. Not every display waits for vsync, so the host
+    /// limits the frame rate as well.
     void Draw();
 
     bool QuitRequested() const { return _quitRequested; }
     bool IsMinimized() const { return _minimized; }
 
 private:
-    Window(std::shared_ptr<GlContext> context, std::shared_ptr<GraphicsDevice> device);
+    Window(std::shared_ptr<GlContext> context, std::shared_ptr<GlDevice> device);
 
     std::shared_ptr<GlContext> _context;
-    std::shared_ptr<GraphicsDevice> _device;
+    std::shared_ptr<GlDevice> _device;
     bool _quitRequested = false;
     bool _minimized = false;
 };

@@ -11,6 +11,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/physics/collider.h"
 #include "platform/gl/gl_context.h"
+#include "platform/gl/gl_device.h"
 #include "platform/gl/renderer.h"
 #include "platform/offscreen_graphics.h"
 #include "support/engine_test.h"
@@ -280,6 +281,27 @@ TEST_F(DrawingTest, TheIconsOfASceneHeldBackAreMadeBeforeItWakesAndNotAgainInIts
     EXPECT_THAT(At(50, 50), Shows(kRed));
     EXPECT_EQ(shownBuilds, 1);
     EXPECT_EQ(hiddenBuilds, 0);
+}
+
+TEST_F(DrawingTest, TheWindowShowsNoFrameUntilNothingInItIsHeldBack) {
+    SceneObject& canvas = Canvas::AddScreen(AddObject(), "Canvas");
+    UiRect::AddTo(canvas, "Icon", Placement::Fill())
+        .Object()
+        .Add<Image>({.sprite = Sprite::Icon([] { return Block(Vec3(1), Material::Glow(kRed)); }, {.size = {64, 64}})});
+    UiRect::AddTo(canvas, "Box", Placement::Fill()).Object().Add<Image>({.boxes = {{{.color = kGreen, .radius = 8}}}});
+    GlDevice reference;
+    reference.DrawFrame();
+    const int wholeDrawCalls = reference.LastFrame().drawCalls;
+
+    GlDevice window;
+    int heldBack = 0;
+    for (; heldBack < 10 && !window.DrawToWindow(); ++heldBack) {
+        EXPECT_LT(window.LastFrame().drawCalls, wholeDrawCalls);
+    }
+    // Each of the photograph and the two new paint programs had a frame of its own.
+    EXPECT_GE(heldBack, 2);
+    EXPECT_EQ(window.LastFrame().drawCalls, wholeDrawCalls);
+    EXPECT_TRUE(window.DrawToWindow());
 }
 
 TEST_F(DrawingTest, AScreenshotIsWrittenOrSaysWhyNot) {

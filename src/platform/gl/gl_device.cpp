@@ -13,14 +13,19 @@ GlDevice::~GlDevice() {
     if (_renderer) _context->MakeCurrent();
 }
 
-void GlDevice::DrawFrame() {
+void GlDevice::DrawFrame() { Draw(false); }
+
+bool GlDevice::DrawToWindow() { return Draw(true); }
+
+bool GlDevice::Draw(bool mayHoldBack) {
     try {
         Renderer& renderer = Ready();
-        renderer.DrawToWindow(_context->IsSoftware() ? Renderer::Quality::Fast : Renderer::Quality::Best,
-                              _context->CanDrawDirectly(Screen::Size()));
+        return renderer.DrawToWindow(_context->IsSoftware() ? Renderer::Quality::Fast : Renderer::Quality::Best,
+                                     _context->CanDrawDirectly(Screen::Size()), mayHoldBack);
     } catch (const std::exception& error) {
         // What fails in one frame fails in the next.
         if (std::exchange(_lastError, error.what()) != error.what()) Log::Error("Cannot draw: {}", error.what());
+        return true;
     }
 }
 

@@ -16,11 +16,14 @@ public:
     ~GlDevice() override;
 
     void DrawFrame() override;
+    /// Draws the next frame for the window, and returns whether it is whole and so to be shown.
+    bool DrawToWindow();
     Result<Bitmap> Capture() override;
     Result<Bitmap> Capture(const Sprite& sprite) override;
     Figures LastFrame() const override;
 
 private:
+    bool Draw(bool mayHoldBack);
     /// Throws when there is no way to draw.
     Renderer& Ready();
 

@@ -78,7 +78,7 @@ void PaintPass::Begin(const DrawList& list) {
 }
 
 void PaintPass::DrawBatch(const DrawList::Batch& batch, const std::optional<Rect>& clip) {
-    if (batch.vertexCount == 0) return;
+    if (batch.vertexCount == 0 || !_shaders.Ready("paint", static_cast<int>(batch.brush))) return;
     _shaders.Use("paint", static_cast<int>(batch.brush));
     if (batch.brush == DrawList::Brush::Picture && !BindPicture(batch)) return;
     if (batch.brush == DrawList::Brush::Glyph) BindGlyphs();

@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/canvas/image.h"
 #include "engine/graphics/camera.h"
@@ -27,6 +28,9 @@ constexpr int kWorldShadowSide = 1536;
 constexpr int kSmallShadowSide = 1024;
 constexpr float kLargestTargetSide = 2048;
 constexpr Color kEmptyScreen = 0x24144A;
+/// Slow steps in each frame before the first whole one, and how many such frames there may be.
+constexpr int kStepsWhileWarmingUp = 1;
+constexpr int kMostFramesBeforeWhole = 30;
 
 void Bind(unsigned framebuffer, glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -41,12 +45,24 @@ glm::ivec2 SizeAtHeight(Vec2 natural, int height) {
 
 }  // namespace
 
-void Renderer::DrawToWindow(Quality quality, bool directly) {
+bool Renderer::DrawToWindow(Quality quality, bool directly, bool mayHoldBack) {
+    const bool warmingUp = mayHoldBack && !_wholeFrameShown && _framesBeforeWhole < kMostFramesBeforeWhole;
+    if (warmingUp) {
+        _shaders.Limit(kStepsWhileWarmingUp);
+        ++_framesBeforeWhole;
+    }
+    // Lifted even when the frame throws, so that a capture is never held back.
+    const std::unique_ptr<ShaderLibrary, void (*)(ShaderLibrary*)> limited(
+        &_shaders, [](ShaderLibrary* shaders) { shaders->Unlimit(); });
     _sceneIsNew = !std::exchange(_sceneRoot, Scenes::Current().Root());
     if (_sceneIsNew) _thinning = kFirstThinning;
     if (_sceneIsNew && quality == Quality::Fast) ReleaseMemory();
-    if (DrawFrame(quality, directly) != 0) _frame.CopyTo(0);
+    if (DrawFrame(quality, directly, warmingUp) != 0) _frame.CopyTo(0);
+    if (warmingUp && _shaders.HeldBack()) return false;
+    // An empty screen, before the first scene paints, has nothing to compile.
+    _wholeFrameShown |= mayHoldBack && !_screen.Batches().empty();
     if (const Scene* next = Scenes::HeldBack()) PrepareAPicture(*next);
+    return true;
 }
 
 void Renderer::PrepareAPicture(const Scene& next) {
@@ -84,7 +100,7 @@ Bitmap Renderer::Capture(const Sprite& sprite) {
     return whole.Cropped(glm::round(Vec2(sprite.Window()) * source.size), size);
 }
 
-unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow) {
+unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow, bool warmingUp) {
     _figures = {};
     const glm::ivec2 size = Screen::Size();
     const bool best = quality == Quality::Best;
@@ -109,7 +125,8 @@ unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow) {
     _studio = {};
     if (!best) _scenePass.ReleaseShadowMap();
     if (best) _screenCache.Forget();
-    const bool screenKept = !best && _screenCache.Update(_screen, size);
+    // A screen with parts held back must not be kept as it is.
+    const bool screenKept = !best && !warmingUp && _screenCache.Update(_screen, size);
 
     const Atmosphere atmosphere = _mainView.Sky().value_or(Atmosphere{});
     const bool refined = best && !_mainView.Batches().empty();
@@ -158,7 +175,9 @@ void Renderer::MakePictures(const DrawList& list) {
     for (const DrawList::Batch& batch : list.Batches()) {
         if (!batch.sprite || IsTarget(batch.sprite)) continue;
         const int height = _sprites.MissingHeight(batch.sprite, batch.pixelHeight);
-        if (height > 0) _sprites.Store(batch.sprite, height, MakePicture(*batch.sprite.Source(), height));
+        const bool isPhoto = std::holds_alternative<SpriteSource::Photo>(batch.sprite.Source()->content);
+        if (height == 0 || (isPhoto && !_shaders.TakeStep())) continue;
+        _sprites.Store(batch.sprite, height, MakePicture(*batch.sprite.Source(), height));
     }
 }
 

@@ -16,14 +16,19 @@ public:
         Best,
     };
 
-    void DrawToWindow(Quality quality, bool directly);
+    /// Returns whether the frame is whole, and so to be shown. Until the window has shown a whole frame with
+    /// something painted on it, and only if `mayHoldBack`, each frame compiles one program or makes one photograph at
+    /// most and holds back what needs more. On a software rasteriser with nothing compiled yet, the first frame would
+    /// otherwise take over half a second, and the start-up screen, whose waits count no frame as longer than a
+    /// quarter of a second, would fall behind by the rest.
+    bool DrawToWindow(Quality quality, bool directly, bool mayHoldBack);
     Bitmap Capture(Quality quality = Quality::Best);
     Bitmap Capture(const Sprite& sprite);
     GraphicsDevice::Figures Figures() const { return _figures; }
 
 private:
     /// Returns the framebuffer that holds the frame: 0, the window's, if that may be used and is good enough.
-    unsigned DrawFrame(Quality quality, bool mayUseWindow);
+    unsigned DrawFrame(Quality quality, bool mayUseWindow, bool warmingUp = false);
     /// Gives back what the last scene needed. In software, each program holds megabytes.
     void ReleaseMemory();
     /// Photographs one of the pictures that a scene held back by a loading screen will show, if one is still missing.
@@ -56,5 +61,7 @@ private:
     float _thinning = 0;
     Ref<SceneObject> _sceneRoot;  ///< Of the scene last drawn to the window.
     bool _sceneIsNew = false;
+    int _framesBeforeWhole = 0;  ///< Drawn to the window with slow steps limited, before the first whole one.
+    bool _wholeFrameShown = false;
     Ref<SceneObject> _allPreparedUnder;  ///< The root of the held-back scene whose pictures are all made.
 };

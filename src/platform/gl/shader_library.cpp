@@ -56,8 +56,36 @@ GlObject Compile(std::string_view name, int variant, bool shadows) {
 
 void ShaderLibrary::Use(std::string_view name, int variant, bool shadows) {
     GlObject& program = _programs[{name, variant, shadows}];
-    if (!program) program = Compile(name, variant, shadows);
+    if (!program) {
+        program = Compile(name, variant, shadows);
+        if (_stepsLeft && *_stepsLeft > 0) --*_stepsLeft;
+    }
     if (std::exchange(_inUse, program) != program) glUseProgram(program);
+}
+
+void ShaderLibrary::Limit(int steps) {
+    _stepsLeft = steps;
+    _heldBack = false;
+}
+
+void ShaderLibrary::Unlimit() { _stepsLeft.reset(); }
+
+bool ShaderLibrary::Ready(std::string_view name, int variant, bool shadows) {
+    if (!_stepsLeft || *_stepsLeft > 0) return true;
+    const auto found = _programs.find({name, variant, shadows});
+    if (found != _programs.end() && found->second) return true;
+    _heldBack = true;
+    return false;
+}
+
+bool ShaderLibrary::TakeStep() {
+    if (!_stepsLeft) return true;
+    if (*_stepsLeft == 0) {
+        _heldBack = true;
+        return false;
+    }
+    --*_stepsLeft;
+    return true;
 }
 
 void ShaderLibrary::Release(std::string_view name) {

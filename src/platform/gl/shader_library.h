@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string_view>
 #include <tuple>
 
@@ -14,6 +15,15 @@ public:
 
     /// `name` must be a literal. Throws when the file is missing or does not compile.
     void Use(std::string_view name, int variant = 0, bool shadows = false);
+    /// Until Unlimit(), lets only so many programs be compiled, or other slow steps be taken, such as a photograph.
+    void Limit(int steps);
+    void Unlimit();
+    /// Whether that program is compiled or may be compiled now. A false holds back what needed it.
+    bool Ready(std::string_view name, int variant = 0, bool shadows = false);
+    /// Whether a slow step other than compiling may be taken now, which then counts against the limit.
+    bool TakeStep();
+    /// Whether anything was held back since the last Limit().
+    bool HeldBack() const { return _heldBack; }
     /// Frees all variants of that program until they are next used.
     void Release(std::string_view name);
 
@@ -25,4 +35,6 @@ public:
 private:
     std::map<std::tuple<std::string_view, int, bool>, GlObject> _programs;
     unsigned _inUse = 0;
+    std::optional<int> _stepsLeft;
+    bool _heldBack = false;
 };
