@@ -20,7 +20,7 @@ constexpr float kBestDetail = 1.6f;
 constexpr float kMostThinning = 4.0f;
 /// About what a map needs, so that its first second is not spent finding that out.
 constexpr float kFirstThinning = 1.2f;
-constexpr int kTriangleBudget = 45'000;
+constexpr int kTriangleBudget = 40'000;
 constexpr float kWorldShadowRadius = 26;
 constexpr float kPreviewShadowRadius = 7;
 constexpr int kWorldShadowSide = 1536;

@@ -5,20 +5,23 @@
 
 namespace {
 
-using Levels = std::array<int, MeshDetail::kLevels>;
-constexpr Levels kCircleSegments{5, 7, 10, 14, 20, 28, 40, 64};
-constexpr Levels kBevelSegments{0, 1, 2, 3, 4, 6, 8, 12};  ///< In a quarter circle.
-constexpr Levels kTubeSegments{3, 4, 6, 10, 14, 20, 28, 40};
+// Each level has about a fifth more segments than the one before. A part gets the first level that is fine enough,
+// and with coarser steps most parts would get far more triangles than they need: a sphere up to twice as many.
+constexpr std::array kCircleSegments{3, 4, 5, 6, 7, 8, 10, 12, 14, 17, 20, 24, 28, 34, 40, 48, 56, 64};
+constexpr std::array kBevelSegments{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 12};  ///< In a quarter circle.
+constexpr std::array kTubeSegments{3, 4, 5, 6, 7, 8, 10, 12, 14, 17, 20, 24, 28, 34, 40};
+static_assert(std::max({kCircleSegments.size(), kBevelSegments.size(), kTubeSegments.size()}) <= MeshDetail::kLevels);
 constexpr float kSharpBelowPixels = 1.1f;
 
 /// A circle of n segments misses the true one by about 5 r / n^2: here by under a pixel, which does not show, where a
 /// closer fit would cost triangles that the rasteriser pays for.
 float SegmentsFor(float radiusInPixels) { return std::sqrt(6 * radiusInPixels); }
 
-std::uint8_t LevelFor(const Levels& levels, float segments) {
-    std::uint8_t level = 0;
-    while (level + 1 < MeshDetail::kLevels && static_cast<float>(levels[level]) < segments) ++level;
-    return level;
+template <std::size_t N>
+std::uint8_t LevelFor(const std::array<int, N>& levels, float segments) {
+    std::size_t level = 0;
+    while (level + 1 < N && static_cast<float>(levels[level]) < segments) ++level;
+    return static_cast<std::uint8_t>(level);
 }
 
 Vec2 OnCircle(float angle) { return {std::cos(angle), std::sin(angle)}; }
@@ -272,7 +275,8 @@ MeshDetail MeshDetail::For(const ModelPart& part, float pixelsPerMetre) {
 
 MeshData BuildPrimitiveMesh(MeshDetail detail) {
     const int circle = kCircleSegments[detail.curveLevel];
-    const int bevel = kBevelSegments[detail.bevelLevel];
+    // A torus's second level is its tube's.
+    const int bevel = detail.shape == Primitive::Torus ? 0 : kBevelSegments.at(detail.bevelLevel);
     switch (detail.shape) {
         case Primitive::Box:
             return Extrude(Polygon({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, bevel), 1, bevel);

@@ -5,7 +5,7 @@
 /// Which of a primitive's meshes to draw. Its curves and its bevel get detail separately, so that a wide disc with a
 /// fine edge spends no triangles on the edge.
 struct MeshDetail {
-    static constexpr int kLevels = 8;
+    static constexpr int kLevels = 18;  ///< At most, in each of its two.
     static constexpr int kCount = (static_cast<int>(Primitive::Mesh) + 1) * kLevels * kLevels;
 
     Primitive shape = Primitive::Box;
