@@ -1,4 +1,6 @@
 #include <limits>
+#include <set>
+#include <tuple>
 
 #include "engine/graphics/model/model_builder.h"
 #include "engine/graphics/model/model_renderer.h"
@@ -126,6 +128,29 @@ TEST_F(ModelTest, AlikePartsShareABatchTheNearestGroupIsDrawnFirstAndGlassLastFr
     EXPECT_EQ(depths[static_cast<std::size_t>(view.Batches()[0].first)], 4);
     EXPECT_EQ(view.Batches()[1].count, 2);
     EXPECT_GT(view.Batches()[0].form.curveLevel, view.Batches()[1].form.curveLevel);
+}
+
+TEST_F(ModelTest, PartsOfOneMeshAndShaderMakeOneBatchAtAnyDetail) {
+    // Near and far, small and wide, so that the detail levels run from the first to the last.
+    for (const float distance : {2.0f, 9.0f, 40.0f}) {
+        AddObject("Parts", {0, 0, distance}).Add<ModelRenderer>(MakeModel([](ModelBuilder& m) {
+            for (const Primitive shape : {Primitive::Sphere, Primitive::Torus, Primitive::Wedge, Primitive::Hexagon}) {
+                for (const Pattern pattern : {Pattern::Plain, Pattern::Checker, Pattern::Chevrons}) {
+                    for (const float size : {0.05f, 0.4f, 3.0f}) {
+                        m.Part(shape, {}, Vec3(size), {0xFF0000, pattern}, size / 4);
+                    }
+                }
+            }
+        }));
+    }
+
+    const SceneView& view = Look();
+    std::set<std::tuple<int, Pattern, bool>> kinds;
+    for (const SceneView::Batch& batch : view.Batches()) {
+        EXPECT_TRUE(kinds.emplace(batch.form.Index(), batch.pattern, batch.litAtCorners).second)
+            << "shape " << static_cast<int>(batch.form.shape) << " is split into two batches";
+    }
+    EXPECT_GT(kinds.size(), 40u);
 }
 
 TEST_F(ModelTest, ARecolouredRendererKeepsEachPartsAlpha) {

@@ -36,14 +36,17 @@ bool MayBeLitAtCorners(const ModelPart& part) {
     return isRound || part.radius < kLargestCornerLitRadius;
 }
 
-/// Where a solid part's sort key keeps its distance.
-constexpr std::uint32_t kDepthBits = 0xFFFF;
+/// Where a solid part's sort key keeps its distance, below its mesh, which is below its shader.
+constexpr int kDepthWidth = 13;
+constexpr std::uint32_t kDepthBits = (1u << kDepthWidth) - 1;
+static_assert(MeshDetail::kCount <= 1 << (26 - kDepthWidth) && kPatternCount <= 16);
 
 /// Solid parts group by shader and mesh, nearest first within a group; see-through ones follow, farthest first.
 std::uint32_t SortKey(const SceneView::Batch& batch, float depthShare) {
     if (batch.transparent) return 1u << 31 | static_cast<std::uint32_t>((1 - depthShare) * 0xFFFFFF);
     return static_cast<std::uint32_t>(batch.pattern) << 27 | std::uint32_t{batch.litAtCorners} << 26 |
-           static_cast<std::uint32_t>(batch.form.Index()) << 16 | static_cast<std::uint32_t>(depthShare * kDepthBits);
+           static_cast<std::uint32_t>(batch.form.Index()) << kDepthWidth |
+           static_cast<std::uint32_t>(depthShare * kDepthBits);
 }
 
 bool DrawTogether(const SceneView::Batch& a, const SceneView::Batch& b) {
