@@ -304,6 +304,28 @@ TEST_F(DrawingTest, TheWindowShowsNoFrameUntilNothingInItIsHeldBack) {
     EXPECT_TRUE(window.DrawToWindow());
 }
 
+TEST_F(DrawingTest, WhatTheLastSceneGaveBackIsMadeAgainForTheNext) {
+    const auto addCamera = [](SceneObject& root) {
+        root.AddChild("Camera", {0, 0, -10})
+            .Add<Camera>({.orthographic = true, .layers = MaskOf(0), .background = kBlack});
+    };
+    Scenes::Register("Next", [&](Scene& scene) {
+        addCamera(scene.Root());
+        scene.Root().AddChild("Ball").Add<ModelRenderer>(
+            MakeModel([](ModelBuilder& m) { m.Sphere({}, 4, Material::Glow(kRed)); }));
+    });
+    AddObject("Ball").Add<ModelRenderer>(MakeModel([](ModelBuilder& m) { m.Sphere({}, 4, Material::Glow(kBlue)); }));
+    GlDevice window;
+    window.DrawFrame();
+
+    Scenes::Load("Next");
+    RunFrames(2);
+    window.DrawFrame();
+    const Result<Bitmap> shot = window.Capture();
+    ASSERT_TRUE(shot) << shot.Error();
+    EXPECT_THAT(shot->At(kSide / 2, kSide / 2), Shows(kRed));
+}
+
 TEST_F(DrawingTest, AScreenshotIsWrittenOrSaysWhyNot) {
     for (const char* name : {"shot.png", "shot.jpg"}) {
         ASSERT_TRUE(SaveScreenshot(dataFolder.Path() / name));

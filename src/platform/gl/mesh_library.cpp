@@ -41,6 +41,11 @@ int MeshLibrary::Draw(const SceneView::Batch& batch) {
     return mesh.indexCount / 3 * batch.count;
 }
 
+void MeshLibrary::Release() {
+    for (Mesh& mesh : _primitives) mesh = {};
+    _custom.clear();
+}
+
 const MeshLibrary::Mesh& MeshLibrary::Find(const SceneView::Batch& batch) {
     if (!batch.mesh) {
         Mesh& mesh = _primitives[static_cast<std::size_t>(batch.form.Index())];

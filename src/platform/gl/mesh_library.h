@@ -14,6 +14,8 @@ public:
     void SetInstances(std::span<const SceneView::Instance> instances);
     /// With the program in use. Returns the number of triangles.
     int Draw(const SceneView::Batch& batch);
+    /// Frees every mesh. Each is sent again when it is next drawn.
+    void Release();
 
 private:
     struct Mesh {

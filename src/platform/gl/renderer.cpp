@@ -81,6 +81,7 @@ void Renderer::PrepareAPicture(const Scene& next) {
 
 void Renderer::ReleaseMemory() {
     _scenePass.ReleasePrograms();
+    _scenePass.ReleaseMeshes();
     _sprites.ReleaseLarge();
     _screenCache.Forget();
     malloc_trim(0);

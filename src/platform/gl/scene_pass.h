@@ -17,6 +17,7 @@ public:
     void DrawShadowMap(const SceneView& sunView);
     void ReleaseShadowMap();
     void ReleasePrograms();
+    void ReleaseMeshes() { _meshes.Release(); }
 
     /// Into the bound framebuffer, over the sky or, if given, a plain background. A picture `drawnOnce`, such as an
     /// icon, is drawn with one program for all patterns: slower for each pixel, but compiled once instead of once for
