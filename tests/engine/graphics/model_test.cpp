@@ -153,6 +153,22 @@ TEST_F(ModelTest, PartsOfOneMeshAndShaderMakeOneBatchAtAnyDetail) {
     EXPECT_GT(kinds.size(), 40u);
 }
 
+TEST_F(ModelTest, ARingGetsTheDetailOfItsTubeWhereverItsMiddleIs) {
+    // One stands across the view with the eye near its middle, one lies flat further on: each tube is 20 m away at
+    // its nearest, so both need the same mesh, and the tube seen from 20 m needs far fewer segments than the finest.
+    AddObject("Around", {0, 0, 2}).Add<ModelRenderer>(MakeModel([](ModelBuilder& m) {
+        m.Torus({}, 20, 0.3f, 0xFF0000, {90, 0, 0});
+    }));
+    AddObject("Ahead", {0, 0, 40}).Add<ModelRenderer>(MakeModel([](ModelBuilder& m) {
+        m.Torus({}, 20, 0.3f, 0xFF0000);
+    }));
+
+    const SceneView& view = Look();
+    ASSERT_EQ(view.Batches().size(), 1u);
+    EXPECT_EQ(view.Batches()[0].count, 2);
+    EXPECT_LT(view.Batches()[0].form.bevelLevel, MeshDetail::kLevels / 2);
+}
+
 TEST_F(ModelTest, ARecolouredRendererKeepsEachPartsAlpha) {
     ModelRenderer& renderer = AddBall({});
     renderer.settings.color = Color(0x00FF00);

@@ -84,8 +84,21 @@ void SceneView::AddUnseenSamples() {
     }
 }
 
-float SceneView::PixelsPerMetre(Vec3 center, float radius) const {
-    const float distance = std::max(glm::distance(center, From().Eye()) - radius * 0.5f, 1.0f);
+float SceneView::NearDistance(Vec3 center, float radius) const {
+    return glm::distance(center, From().Eye()) - radius * 0.5f;
+}
+
+float SceneView::NearDistance(const ModelPart& part) const {
+    if (part.shape != Primitive::Torus) return NearDistance(part.center, part.radius);
+    // Most of a ring's bounding sphere is empty: a rainbow's middle may lie metres ahead while its tube is far off.
+    const Vec3 local = glm::transpose(part.axes) * (From().Eye() - part.center);
+    const float ring = (part.halfSize.x + part.halfSize.z) / 2 - part.bevel;
+    const float tube = std::max(part.bevel, part.halfSize.y);
+    return std::hypot(glm::length(Vec2(local.x, local.z)) - ring, local.y) - tube * 0.5f;
+}
+
+float SceneView::PixelsPerMetre(float nearDistance, float radius) const {
+    const float distance = std::max(nearDistance, 1.0f);
     const float farness = std::min(distance * distance / (kThinningDistance * kThinningDistance), kGreatestFarness);
     const float pixels = _setup.detail * _setup.pixels.y * 0.5f / From().HalfExtentAt(distance).y;
     const float prominence = radius * pixels / kProminentPixels;
@@ -96,12 +109,15 @@ void SceneView::AddModel(const Model& model, const Mat4& matrix, const ModelRend
     const float scale = LargestScale(matrix);
     const Vec3 center = matrix * Vec4(model.Extent().Center(), 1);
     const float radius = model.Radius() * scale;
-    if (!From().Sees(center, radius) || radius * PixelsPerMetre(center, radius * 2) < kSmallestPixels) return;
+    if (!From().Sees(center, radius) ||
+        radius * PixelsPerMetre(NearDistance(center, radius * 2), radius * 2) < kSmallestPixels)
+        return;
 
     for (const ModelPart& part : model.Parts()) {
         const Vec3 at = matrix * Vec4(part.center, 1);
         const float reach = part.radius * scale;
-        if (!From().Sees(at, reach) || reach * PixelsPerMetre(at, reach) < kSmallestPixels) continue;
+        if (!From().Sees(at, reach) || reach * PixelsPerMetre(NearDistance(at, reach), reach) < kSmallestPixels)
+            continue;
         ModelPart placed = part.Transformed(matrix);
         if (!look) {
             AddPart(placed);
@@ -121,7 +137,7 @@ void SceneView::AddPart(const ModelPart& part, Vec2 patternTiling, Vec2 patternO
     if (material.color.a < kInvisibleAlpha && (!patterned || material.second.a < kInvisibleAlpha)) return;
     if (_setup.shadowsOnly && (transparent || !part.castsShadow)) return;
 
-    const MeshDetail form = MeshDetail::For(part, PixelsPerMetre(part.center, part.radius));
+    const MeshDetail form = MeshDetail::For(part, PixelsPerMetre(NearDistance(part), part.radius));
     const float bevel = form.bevelLevel > 0 || part.shape == Primitive::Torus ? part.bevel : 0;
     // A second colour that states no alpha of its own shares the first one's.
     const Color second = material.second.a == 1 ? material.second.WithAlpha(material.color.a) : material.second;

@@ -92,8 +92,11 @@ private:
         Batch batch;
     };
 
-    /// For something at that place, weighted by the detail.
-    float PixelsPerMetre(Vec3 center, float radius) const;
+    /// How far the eye is from the nearer half of something of that size.
+    float NearDistance(Vec3 center, float radius) const;
+    float NearDistance(const ModelPart& part) const;
+    /// For something that far away, weighted by the detail.
+    float PixelsPerMetre(float nearDistance, float radius) const;
 
     Setup _setup;
     std::vector<Entry> _entries;
