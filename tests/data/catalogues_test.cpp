@@ -81,6 +81,18 @@ TEST_F(CatalogueTest, EachMistakeIsReportedOnceWithItsFileAndEntry) {
     EXPECT_EQ(log.TakeErrors("shoes.json"), 1);
 }
 
+TEST_F(CatalogueTest, AnEmptySlotWhereEntriesAreFoundByPlaceIsReportedAndEndsTheList) {
+    constexpr const char* kTier = R"({"jumpPowerUnlock": 1, "heightScale": 1, "cupRequiredUnlock": 0})";
+    UseFile("jump_tiers.json", fmt::format("[{0}, null, {0}]", kTier));
+    EXPECT_EQ(Resources::Find<JumpPowerUpgradeSO>(JumpPowerUpgradeSO::kResource)->Entries().size(), 1);
+    EXPECT_EQ(log.TakeErrors("jump_tiers.json, entry 2: is empty"), 1);
+
+    UseFile("pickups.json", R"([{"type": "Coin", "model": "a"}, null, {"type": "Cup", "model": "b"}])");
+    EXPECT_EQ(Resources::Find<CollectSO>(CollectSO::kResource)->GetCollectData(CollectInMapType::Cup), nullptr);
+    EXPECT_EQ(log.TakeErrors("pickups.json, entry 2: is empty"), 1);
+    EXPECT_EQ(log.TakeErrors("pickups.json: no entry for"), 2);
+}
+
 TEST_F(CatalogueTest, ARepeatedShoeStopsTheIndexAndTiersFallBackToTheirPlace) {
     ShoeSO shoes({{.id = 0}, {.id = 0}, {.id = 1}});
     shoes.Init();

@@ -81,7 +81,8 @@ void CatalogueEntry::ReportUnread() const {
     }
 }
 
-void ReadCatalogueFile(std::string_view file, const std::function<void(CatalogueEntry&)>& visit) {
+void ReadCatalogueFile(std::string_view file, const std::function<void(CatalogueEntry&)>& visit,
+                       EmptySlots emptySlots) {
     const Result<Json> list = LoadList(file);
     if (!list) return Log::Error("Catalogue {}: {}", file, list.Error());
 
@@ -93,6 +94,9 @@ void ReadCatalogueFile(std::string_view file, const std::function<void(Catalogue
             entry.ReportUnread();
         } else if (!json.IsNull()) {
             entry.Report("not an object");
+        } else if (emptySlots == EmptySlots::kReported) {
+            // What follows would be found at the wrong place.
+            return entry.Report("is empty; the entries after it are left out");
         }
     }
 }

@@ -50,6 +50,11 @@ private:
     std::vector<std::string_view> _read;
 };
 
-/// Visits the entries of a file in the assets' catalogue folder, passing over empty slots. A file that is not a JSON
-/// list is reported and has no entries.
-void ReadCatalogueFile(std::string_view file, const std::function<void(CatalogueEntry&)>& visit);
+/// Whether a catalogue's list may have empty slots. Where entries are found by their place, an empty one is a mistake,
+/// and reading stops there.
+enum class EmptySlots { kSkipped, kReported };
+
+/// Visits the entries of a file in the assets' catalogue folder. A file that is not a JSON list is reported and has no
+/// entries.
+void ReadCatalogueFile(std::string_view file, const std::function<void(CatalogueEntry&)>& visit,
+                       EmptySlots emptySlots = EmptySlots::kSkipped);

@@ -106,13 +106,17 @@ void Read(CatalogueEntry& entry, SoundData& sound) {
 
 /// Without a key member, entries are not checked for repeats.
 template <class Entry, class Key = int>
-std::vector<Entry> ReadEntries(std::string_view file, Key Entry::*keyMember = nullptr) {
+std::vector<Entry> ReadEntries(std::string_view file, Key Entry::*keyMember = nullptr,
+                               EmptySlots emptySlots = EmptySlots::kSkipped) {
     std::vector<Entry> entries;
     std::set<Key> keys;
-    ReadCatalogueFile(file, [&](CatalogueEntry& entry) {
-        Read(entry, entries.emplace_back());
-        if (keyMember && !keys.insert(entries.back().*keyMember).second) entry.Report("repeats an earlier entry");
-    });
+    ReadCatalogueFile(
+        file,
+        [&](CatalogueEntry& entry) {
+            Read(entry, entries.emplace_back());
+            if (keyMember && !keys.insert(entries.back().*keyMember).second) entry.Report("repeats an earlier entry");
+        },
+        emptySlots);
     return entries;
 }
 
@@ -123,12 +127,13 @@ Book Indexed(Book book) {
 }
 
 template <class Book, class Entry>
-void RegisterById(const char* file) {
-    Resources::Register<Book>(Book::kResource, [file] { return Indexed(Book(ReadEntries(file, &Entry::id))); });
+void RegisterById(const char* file, EmptySlots emptySlots = EmptySlots::kSkipped) {
+    Resources::Register<Book>(Book::kResource,
+                              [=] { return Indexed(Book(ReadEntries(file, &Entry::id, emptySlots))); });
 }
 
 JumpPowerUpgradeSO LoadJumpTiers() {
-    auto tiers = ReadEntries<JumpPowerUpgradeData>("jump_tiers.json");
+    auto tiers = ReadEntries<JumpPowerUpgradeData, int>("jump_tiers.json", nullptr, EmptySlots::kReported);
     int tierNumber = 0;
     for (JumpPowerUpgradeData& tier : tiers) tier.jumpCount = ++tierNumber;
     return Indexed(JumpPowerUpgradeSO(std::move(tiers)));
@@ -136,7 +141,7 @@ JumpPowerUpgradeSO LoadJumpTiers() {
 
 CollectSO LoadPickups() {
     constexpr std::string_view kFile = "pickups.json";
-    CollectSO pickups = Indexed(CollectSO(ReadEntries(kFile, &CollectData::collectType)));
+    CollectSO pickups = Indexed(CollectSO(ReadEntries(kFile, &CollectData::collectType, EmptySlots::kReported)));
     for (std::size_t type = 0; type < kPickupNames.size(); ++type) {
         if (!pickups.GetCollectData(static_cast<CollectInMapType>(type))) {
             Log::Error("Catalogue {}: no entry for {}", kFile, kPickupNames[type]);
@@ -171,7 +176,8 @@ void RegisterCatalogues() {
     RegisterById<ModelSO, ModelAsset>("skins.json");
     RegisterById<WingSO, WingAsset>("wings.json");
     RegisterById<KeyboardSO, KeyboardAsset>("keyboards.json");
-    RegisterById<ShoeSO, ShoeData>("shoes.json");
+    // Shoes and jump tiers are found by their place in the list, so an empty slot would move all after it.
+    RegisterById<ShoeSO, ShoeData>("shoes.json", EmptySlots::kReported);
     RegisterById<StairList, StairSO>("stairs.json");
     RegisterById<EvoPetSO, EvoPetAsset>("evolution_pets.json");
     RegisterById<PetListAsset, PetAsset>("companion_pets.json");
