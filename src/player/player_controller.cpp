@@ -135,7 +135,6 @@ void PlayerController::ChangeState(PlayerStateMachine& newState) {
 void PlayerController::ChangeBeforeState() { SwitchTo(_previousState ? *_previousState : _states.ground); }
 
 void PlayerController::EndJetpackFlight() {
-    _states.jetPack.timeJetpack = 0;
     ChangeBeforeState();
     if (GuiManager* gui = GuiManager::Current()) gui->ShowJetPackButton(false);
     if (ModelManager* model = Model()) model->ShowJetpack(false);

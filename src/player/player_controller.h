@@ -103,7 +103,8 @@ public:
     /// While the jetpack flies, this only chooses the state that follows the flight.
     void ChangeState(PlayerStateMachine& newState);
     void ChangeBeforeState();
-    /// Returns to the previous state, hides the jetpack and brings the jump button back.
+    /// Returns to the previous state, hides the jetpack and brings the jump button back. Flight time that is left
+    /// stays, for the switch to take the jetpack up again.
     void EndJetpackFlight();
 
     // Movement.

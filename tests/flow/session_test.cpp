@@ -89,8 +89,15 @@ TEST_F(SessionTest, ABoosterSpendsAFreeUseBeforeItAsksForAnAdvert) {
     Session().BtnJetPack();
     EXPECT_TRUE(Player().IsIn<::Test::OnJetPackState>());
     EXPECT_EQ(Pref::BoosterJetpackFreeUses(), 0);
+    // Switched off, the jetpack keeps its time, and the booster stays shut until the time has run out in flight.
     Session().ButtonChange();
+    EXPECT_FALSE(Player().IsIn<::Test::OnJetPackState>());
+    Session().BtnJetPack();
     EXPECT_THAT(RewardedShown(), testing::IsEmpty());
+    Session().ButtonChange();
+    Player().States().jetPack.timeJetpack = 0;
+    game->Wait(0.1);
+    EXPECT_FALSE(Player().IsIn<::Test::OnJetPackState>());
 
     Session().BtnJetPack();
     game->Wait(0.2);
