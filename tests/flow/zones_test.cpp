@@ -4,6 +4,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/graphics/screen.h"
+#include "flow/triggers/trigger_model_manager.h"
 #include "flow/zones/auto_fill_trigger.h"
 #include "flow/zones/evo_pet_trigger.h"
 #include "flow/zones/model_trigger.h"
@@ -225,3 +226,16 @@ TEST_F(ZoneTest, AnAutoFillZoneFiresOnceOrOnceForEachEntry) {
 }
 
 }  // namespace
+
+TEST_F(ZoneTest, ADisplayModelStandsWhereItsManagerStands) {
+    StartWith([](SceneObject& course) {
+        course.AddChild("Models")
+            .SetLocalPosition({3, 0, 5})
+            .SetLocalEuler({0, 90, 0})
+            .Add<TriggerModelManager>({DataManager::Instance().Model()});
+    });
+    const SceneObject& manager = The<TriggerModelManager>().Object();
+    const SceneObject& model = The<TriggerModelManager>().GetModel(kDearSkin);
+    EXPECT_LT(glm::distance(model.Position(), manager.Position()), 1e-4f);
+    EXPECT_GT(std::abs(glm::dot(model.Rotation(), manager.Rotation())), 0.9999f);
+}

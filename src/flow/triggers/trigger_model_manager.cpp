@@ -32,5 +32,6 @@ void TriggerModelManager::OnCreate() {
 SceneObject& TriggerModelManager::GetModel(int id) {
     const auto found = std::ranges::find(_listModels, ModelName(id), &Template::Name);
     if (found == _listModels.end()) throw std::out_of_range(fmt::format("No display model for skin {}.", id));
-    return PoolObjects::Instance().SpawnObject(*found, nullptr)->Object();
+    // Where the manager stands, as the model would if it were kept in place under it.
+    return PoolObjects::Instance().SpawnObject(*found, Object().Position(), Object().Rotation())->Object();
 }
