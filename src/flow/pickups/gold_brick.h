@@ -7,7 +7,8 @@
 class AudioSource;
 
 /// The zone that switches a gold brick on for a while, for a rewarded advert or, once in a lifetime, for nothing.
-class GoldBrickInteraction final : public WalkInZone {
+/// Unlike the other zones, it hears the player through the hit box, as the brick does.
+class GoldBrickInteraction final : public WalkInZone, public IPlayerTriggerStay, public IPlayerTriggerExit {
 public:
     /// Shared by all gold bricks.
     static constexpr std::string_view kFreeClaimedKey = "GoldBrick_FreeClaimed";
@@ -31,8 +32,12 @@ public:
     float CoinCollectValue() const { return settings.coinCollectValue; }
     AudioSource* CoinCollectSound() const { return settings.coinCollectSound.Get(); }
     void NotifyBuyHoldDown() override;
+    void OnPlayerStay(Test::PlayerController& /*player*/) override { OnPlayerInside(); }
+    void OnPlayerExit(Test::PlayerController& /*player*/) override { OnPlayerLeft(); }
 
 private:
+    void OnTriggerStay(Collider& /*other*/) override {}
+    void OnTriggerExit(Collider& /*other*/) override {}
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnPlayerInside() override;
