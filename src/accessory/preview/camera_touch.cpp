@@ -26,6 +26,10 @@ void CameraTouch::OnDisable() {
 void CameraTouch::OnFirstFrame() {
     if (!settings.previewCamera || _currentCameraTween.IsActive()) return;
     RestHere();
+    InitCameraPositions();
+}
+
+void CameraTouch::InitCameraPositions() {
     const auto first = settings.cameraSettings.find(EquipType::AccessoryPack);
     if (first != settings.cameraSettings.end() && first->second.positionTransform) {
         _basePanPosition = first->second.positionTransform->Position();
@@ -71,7 +75,7 @@ void CameraTouch::MoveCameraToTab(EquipType type) {
                               .OnComplete([this] { RestHere(); });
 }
 
-void CameraTouch::OnFrame() {
+void CameraTouch::HandleCameraPan() {
     if (!settings.enableCameraPan || !settings.previewCamera || Input::Touches().size() == 1) return;
     const std::optional<Vec2> pointer = Input::Touches().empty() ? FollowMouse() : FollowFingers();
     if (pointer && _isPanning) PanBy(*pointer - std::exchange(_lastPanPosition, *pointer));

@@ -50,8 +50,12 @@ private:
     void OnEnable() override { EventStartListening<EventCamUIMoveFollowTab>(*this); }
     void OnDisable() override;
     void OnFirstFrame() override;
-    void OnFrame() override;
+    void OnFrame() override { HandleCameraPan(); }
     void OnEvent(const EventCamUIMoveFollowTab& event) override { MoveCameraToTab(event.equipType); }
+
+    /// Pans from the whole outfit's view.
+    void InitCameraPositions();
+    void HandleCameraPan();
 
     float& Zoom() const;
     void RestHere();

@@ -89,6 +89,7 @@ private:
     UICharacterModel* Preview();
     void DressPreview(UICharacterModel::Dressing dressing);
     void PreviewItemOnModel();
+    void PreviewCharacter();
     void PreviewEquipItem();
     void PreviewAccessoryPack(const Pack& pack);
     void EquipPackItems(const AccessoryPackAsset& pack);

@@ -26,13 +26,15 @@ void UIEquipItemManager::PreviewItemOnModel() {
     if (!Selected() || !Preview()) return;
     _selectionIsPreviewed = true;
     if (_currentSlot == EquipType::CharacterSkin) {
-        Preview()->ChangeSkill(SelectedAs<CharacterDataAsset>(), true);
+        PreviewCharacter();
     } else if (_currentSlot == EquipType::AccessoryPack) {
         PreviewAccessoryPack(SelectedAs<AccessoryPackAsset>());
     } else {
         PreviewEquipItem();
     }
 }
+
+void UIEquipItemManager::PreviewCharacter() { Preview()->ChangeSkill(SelectedAs<CharacterDataAsset>(), true); }
 
 void UIEquipItemManager::PreviewEquipItem() {
     const auto item = SelectedAs<EquipItemAsset>();
