@@ -71,7 +71,9 @@ SceneObject& AddWayBack(MapScreens& screens) {
     timeLeft.settings.fillFrom = Image::FillFrom::CounterClockwise;
     Button& skip = RoundButton(popup.panel, "Skip", "icons/cross", TopRight(15, 8, 58, 58), kRed);
     popup.root.Add<PopupGUI>({.timeToClose = kWayBackSeconds, .fill = timeLeft});
-    skip.clicked.Connect(popup.root.Add<PopupGUINew>({.pauseGame = true}), &PopupGUINew::BtnNoThanks);
+    // The cross comes a moment after the offer, so that the offer is seen; "No thanks" is there from the start.
+    skip.clicked.Connect(popup.root.Add<PopupGUINew>({.btnNoThanks = skip.Object(), .pauseGame = true}),
+                         &PopupGUINew::BtnNoThanks);
     return popup.root;
 }
 
