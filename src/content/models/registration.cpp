@@ -8,6 +8,7 @@
 #include "content/models/items/pickups.h"
 #include "content/models/items/shoes.h"
 #include "content/models/items/wings.h"
+#include "content/models/palette.h"
 #include "content/models/pets/companions.h"
 #include "content/models/pets/evolution_pets.h"
 #include "content/models/pictures/icons.h"
@@ -36,10 +37,21 @@ Template Shards(const char* name, Effects::Builder build) {
     });
 }
 
+/// A glowing ball that the developer's pool keys spawn. The turrets fire their own, from a pool of their own.
+Template PooledBullet() {
+    return Template("Bullet", [](SceneObject& object) {
+        object.Add<ModelRenderer>(
+            MakeModel([](ModelBuilder& m) { m.Sphere({}, 0.4f, Material::Glow(Models::kLemon)); }));
+        object.Add<PimEx::PoolableObject>(
+            {.isAutoReturnPool = true, .timeAutoReturnPool = 2, .type = PimEx::ObjectPoolType::Object});
+    });
+}
+
 void RegisterShardPool() {
     using PimEx::ObjectPoolKey;
     Resources::Register<PimEx::ObjectPoolData>(PimEx::ObjectPoolData::kResource, [] {
-        return PimEx::ObjectPoolData({{Shards("GlassBreak", Effects::GlassShards), ObjectPoolKey::GlassBreak},
+        return PimEx::ObjectPoolData({{PooledBullet(), ObjectPoolKey::Bullet},
+                                      {Shards("GlassBreak", Effects::GlassShards), ObjectPoolKey::GlassBreak},
                                       {Shards("WoodBreak", Effects::WoodShards), ObjectPoolKey::WoodBreak}});
     });
 }

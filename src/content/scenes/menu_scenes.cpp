@@ -87,6 +87,7 @@ void BuildHome(Scene& scene) {
     SceneObject& birdsong = scene.Add("Birdsong");
     birdsong.Add<AudioSource>({.clip = Sounds::Clip("sounds/guess/bird"), .volume = 0.2f});
     birdsong.Add<PlayerAudioLoop>();
+    Screens::AddPoolTestKeys(scene.Add("Developer"));
     SceneObject& canvas = Canvas::AddScreen(scene.Root(), "Screens");
     auto& gui = canvas.Add<GuiManager>({.isGameplay = false});
     Screens::AddSky(canvas);

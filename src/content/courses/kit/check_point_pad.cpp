@@ -7,6 +7,7 @@
 #include "course/decor/spin_y_fast_then_slow.h"
 #include "course/looks/ui_look_at.h"
 #include "course/platforms/glass_break.h"
+#include "devtools/test_components.h"
 #include "engine/graphics/model/model_renderer.h"
 #include "engine/graphics/paint/world_text.h"
 #include "engine/physics/collider.h"
@@ -59,6 +60,7 @@ CheckPoint& AddCheckPointOnPad(SceneObject& parent, Vec3 top, float padRadius, i
     seal.Add<SpinYFastThenSlow>(
         {.fastDuration = 0.6f, .fastDegreesPerSecond = 480, .slowDuration = 1.2f, .slowEase = Ease::OutQuad});
 
+    object.Add<levelDetailLogger>({.level = index + 1});
     return object.Add<CheckPoint>(
         {.parentGroup = group, .posPlayer = object.AddChild("Respawn", kUp * 0.05f), .off = off, .on = on});
 }
