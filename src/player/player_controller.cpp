@@ -8,6 +8,7 @@
 #include "engine/graphics/effects/particle_effect.h"
 #include "engine/physics/character_controller.h"
 #include "flow/pickups/jump_evo_loot_mult.h"
+#include "flow/session/game_manager.h"
 #include "player/body/anim_state.h"
 #include "player/body/model_manager.h"
 #include "player/body/pet_model_manager.h"
@@ -196,7 +197,11 @@ void PlayerController::ResetJumpUpgradeLevelAfterEvolve() { Jumps().ResetCount()
 bool PlayerController::IsDie() const { return Anim() && Anim()->State() == PlayerAnimState::Dead; }
 void PlayerController::Die() { _parts->life.Die(); }
 void PlayerController::TakeDamage(float damage) { _parts->life.TakeDamage(damage); }
-void PlayerController::GuessTakeDame() { _parts->life.LoseGuess(); }
+void PlayerController::GuessTakeDame() {
+    if (GameManager* session = GameManager::Instance()) session->Vibrate();
+    DieGuess();
+}
+void PlayerController::DieGuess() { _parts->life.DieGuess(); }
 void PlayerController::Respawn(const SceneObject& spawnPos) { _parts->life.Respawn(spawnPos); }
 void PlayerController::Revive() { _parts->life.Revive(); }
 void PlayerController::InitHealth() { _parts->life.RestoreHealth(); }

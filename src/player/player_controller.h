@@ -163,6 +163,7 @@ public:
     void TakeDamage(float damage) override;
     /// A wrong guess: costs a heart.
     void GuessTakeDame();
+    void DieGuess();
     void Respawn(const SceneObject& spawnPos);
     /// Stands up where it died.
     void Revive();

@@ -20,6 +20,6 @@ void ButtonAdsMap::Unlock() {
 void ButtonAdsMap::ApplyUnlock() {
     Preferences::SetInt(settings.prefKey, 1);
     Preferences::Flush();
-    unlocked.Raise();
+    event.Raise();
     Object().SetActive(false);
 }

@@ -11,12 +11,12 @@ class Button;
 class ButtonAdsMap final : public Component {
 public:
     struct Settings {
-        Ref<Button> buttonBg;  ///< The button that it covers. Connect `unlocked` to open it in the same visit.
+        Ref<Button> buttonBg;  ///< The button that it covers. Connect `event` to open it in the same visit.
         std::string prefKey = "AdsUnlocked";
         std::string rewardPlacementOverride;
     } settings;
 
-    Signal<> unlocked;
+    Signal<> event;
 
     void Unlock();
     void ApplyUnlock();

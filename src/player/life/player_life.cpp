@@ -48,8 +48,7 @@ void PlayerLife::Die() {
     if (BeginDeath()) _death = _player.StartRoutine(DeathRoutine());
 }
 
-void PlayerLife::LoseGuess() {
-    Session().Vibrate();
+void PlayerLife::DieGuess() {
     if (BeginDeath()) _death = _player.StartRoutine(GuessDeathRoutine());
 }
 
@@ -84,8 +83,8 @@ Routine PlayerLife::DeathRoutine() {
 }
 
 Routine PlayerLife::GuessDeathRoutine() {
-    HeartGroupGuess::Instance().Remove();
     FallDown();
+    HeartGroupGuess::Instance().Remove();
     co_await Seconds{kSecondsDead};
     GuiManager* gui = GuiManager::Current();
     if (gui && HeartGroupGuess::Instance().CurHeart() == 0) {

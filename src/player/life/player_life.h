@@ -17,7 +17,7 @@ public:
     void RestoreHealth();
     void Die();
     /// The death of the guess rooms, which costs a heart.
-    void LoseGuess();
+    void DieGuess();
     void Respawn(const SceneObject& spawnPos);
     void Revive();
 

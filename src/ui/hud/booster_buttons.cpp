@@ -12,13 +12,17 @@ void BoosterButton::ApplyVisual(int freeUses) const {
 }
 
 void BoosterButton::OnCreate() {
-    Object().Require<Button>().clicked.Connect(*this, [this] {
-        if (GameManager* session = GameManager::Instance()) Request(*session);
-    });
+    Object().Require<Button>().clicked.Connect(*this, [this] { OnClick(); });
 }
 
-void BtnBoosterJetpackUI::Request(GameManager& session) { session.BtnJetPack(); }
+void BtnBoosterJetpackUI::OnClickJetpack() {
+    if (GameManager* session = GameManager::Instance()) session->BtnJetPack();
+}
 
-void BtnBoosterShieldUI::Request(GameManager& session) { session.BtnShield(true); }
+void BtnBoosterShieldUI::OnClickShield() {
+    if (GameManager* session = GameManager::Instance()) session->BtnShield(true);
+}
 
-void BtnBoosterEvoJumpPowerDoubleUI::Request(GameManager& session) { session.BtnEvoJumpPowerDouble(); }
+void BtnBoosterEvoJumpPowerDoubleUI::OnClickBooster() {
+    if (GameManager* session = GameManager::Instance()) session->BtnEvoJumpPowerDouble();
+}

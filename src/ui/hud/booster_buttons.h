@@ -4,7 +4,6 @@
 #include "data/saves/pref.h"
 #include "engine/scene/component.h"
 
-class GameManager;
 class Label;
 
 /// Beside a Button: asks the session for a booster, and shows whether the next use is free or costs an advert.
@@ -20,7 +19,7 @@ public:
 
 private:
     void OnCreate() override;
-    virtual void Request(GameManager& session) = 0;
+    virtual void OnClick() = 0;
 };
 
 /// Follows one saved count of free uses for as long as it is enabled.
@@ -39,15 +38,27 @@ private:
 
 class BtnBoosterJetpackUI final
     : public CountedBoosterButton<EventBoosterJetpackFreeUsesChanged, Pref::BoosterJetpackFreeUses> {
-    void Request(GameManager& session) override;
+public:
+    void OnClickJetpack();
+
+private:
+    void OnClick() override { OnClickJetpack(); }
 };
 
 class BtnBoosterShieldUI final
     : public CountedBoosterButton<EventBoosterShieldFreeUsesChanged, Pref::BoosterShieldFreeUses> {
-    void Request(GameManager& session) override;
+public:
+    void OnClickShield();
+
+private:
+    void OnClick() override { OnClickShield(); }
 };
 
 class BtnBoosterEvoJumpPowerDoubleUI final : public CountedBoosterButton<EventBoosterEvoJumpPowerDoubleFreeUsesChanged,
                                                                          Pref::BoosterEvoJumpPowerDoubleFreeUses> {
-    void Request(GameManager& session) override;
+public:
+    void OnClickBooster();
+
+private:
+    void OnClick() override { OnClickBooster(); }
 };

@@ -60,7 +60,7 @@ void AddLock(SceneObject& card) { AddAdvertLock(Group(card, "LockParent"), "Butt
 void AddAdvertCover(SceneObject& card, Button& covered) {
     auto& cover = Group(card, "AdsLock").Add<ButtonAdsMap>({.buttonBg = covered});
     AddAdvertLock(cover.Object(), "Unlock").clicked.Connect(cover, &ButtonAdsMap::Unlock);
-    cover.unlocked.Connect(covered, [&covered] { covered.SetInteractable(true); });
+    cover.event.Connect(covered, [&covered] { covered.SetInteractable(true); });
 }
 
 void BuildCard(SceneObject& card, const MapBlurb& blurb) {
