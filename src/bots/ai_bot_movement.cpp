@@ -144,8 +144,8 @@ void AIBotMovement::OnFrame() {
 }
 
 bool AIBotMovement::IsMoving() const {
-    if (_agent->IsOnLink()) return _moveMethod == OffMeshLinkMoveMethod::NormalSpeed;
-    return !_agent->IsStopped() && LengthSquared(_agent->Velocity()) >= 1e-10f;
+    return (!_agent->IsStopped() && LengthSquared(_agent->Velocity()) >= 1e-10f) ||
+           (_agent->IsOnLink() && _moveMethod == OffMeshLinkMoveMethod::NormalSpeed);
 }
 
 void AIBotMovement::CheckCompleted() {

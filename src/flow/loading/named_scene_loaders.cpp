@@ -76,8 +76,7 @@ void LoadingTest::OnFirstFrame() {
     OstLoadScene::OnFirstFrame();
 }
 
-void LoadingTest::ShowProgress(float progress) {
-    OstLoadScene::ShowProgress(progress);
+void LoadingTest::OnFrame() {
     if (!loadingText || (statusText && !statusText->Text().empty())) return;
     constexpr std::string_view kLongest = "Loading...";
     const auto dots = static_cast<std::size_t>(FloorToInt(Time::Now() * 2) % 4);

@@ -21,9 +21,9 @@ public:
 
 protected:
     void OnFirstFrame() override { StartRoutine(Load()); }
-    virtual void ShowProgress(float progress);
 
 private:
+    void ShowProgress(float progress);
     virtual void ShowStatus(std::string_view /*status*/) {}
     virtual void OnLoaded() {}
 
@@ -40,7 +40,8 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void ShowProgress(float progress) override;
+    /// Every frame, pauses and waits included, so that the dots never stop.
+    void OnFrame() override;
     void ShowStatus(std::string_view status) override;
     void OnLoaded() override;
     void BuildInterface();

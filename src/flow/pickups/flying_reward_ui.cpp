@@ -2,6 +2,7 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/layout.h"
 #include "engine/canvas/ui_rect.h"
 #include "framework/singletons/instance_slot.h"
 
@@ -80,6 +81,8 @@ void FlyingRewardUIController::OnCreate() {
 
 FlyingRewardUIItem& FlyingRewardUIController::Create() {
     SceneObject& object = Instantiate(settings.itemPrefab, &settings.poolParent->Object()).SetActive(false);
+    // Its tweens place it; a layout on the pool's parent must not.
+    object.GetOrAdd<IgnoreLayout>();
     return *_created.emplace_back(object.Require<FlyingRewardUIItem>());
 }
 

@@ -30,6 +30,7 @@ RecylableObject* PoolObjects::SpawnObject(const Template& prefab, Vec3 position,
     if (!prefab) return nullptr;
     if (!HasPrefabInPool(prefab.Name())) AddToPool(prefab);
     RecylableObject* spawned = GetNewObject(prefab.Name());
+    if (!spawned) return nullptr;
     if (parent) spawned->Object().SetParent(parent);
     spawned->Object().SetActive(true).SetPosition(position);
     return spawned;

@@ -26,7 +26,9 @@ void JetpackGUI::ButtonGetAB() {
         GuiManager& gui = GuiManager::Instance();
         gui.SetJetpackCountShow(gui.JetpackCountShow() + 1);
         ShowCount();
-        if (IsJetpackEarned()) ButtonUseIt();
+        if (!IsJetpackEarned()) return;
+        Time::SetScale(1);
+        ButtonUseIt();
     });
 }
 
