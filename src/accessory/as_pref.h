@@ -6,12 +6,12 @@ namespace AccessorySystem {
 
 namespace ASPrefKey {
 
-inline constexpr const char* kCharacterPrefKey = "Character";
-inline constexpr const char* kAccessoryPackKey = "AccessoryPack";
-inline constexpr const char* kAccessoryPrefKey = "AccessoryEquip";
-inline constexpr const char* kItemUnlock = "ItemUnlock";
-inline constexpr const char* kItemCurrentAds = "ItemCurrentAds";
-inline constexpr const char* kCurrencyKey = "Currency";
+inline constexpr const char* CHARACTER_PREF_KEY = "Character";
+inline constexpr const char* ACCESSORY_PACK_KEY = "AccessoryPack";
+inline constexpr const char* ACCESSORY_PREF_KEY = "AccessoryEquip";
+inline constexpr const char* ITEM_UNLOCK = "ItemUnlock";
+inline constexpr const char* ITEM_CURRENT_ADS = "ItemCurrentAds";
+inline constexpr const char* CURRENCY_KEY = "Currency";
 
 }  // namespace ASPrefKey
 

@@ -19,7 +19,7 @@ constexpr std::size_t kMaxItemsInPack = 32;  // Trying a pack on starts a load f
 constexpr float kMaxCost = 1e9f;
 
 std::string UnlockKey(const ItemAsset& item) {
-    return fmt::format("{}{}{}", ASPrefKey::kItemUnlock, ToString(item.unlockType), item.itemId);
+    return fmt::format("{}{}{}", ASPrefKey::ITEM_UNLOCK, ToString(item.unlockType), item.itemId);
 }
 
 template <class Record>
@@ -75,10 +75,10 @@ bool ItemAsset::IsUnlock() const { return Preferences::GetInt(UnlockKey(*this)) 
 
 void ItemAsset::SetIsUnlock(bool owned) const { Preferences::SetInt(UnlockKey(*this), owned ? 1 : 0); }
 
-int ItemAsset::CurrentAds() const { return Preferences::GetInt(PreferenceKey(ASPrefKey::kItemCurrentAds, itemId)); }
+int ItemAsset::CurrentAds() const { return Preferences::GetInt(PreferenceKey(ASPrefKey::ITEM_CURRENT_ADS, itemId)); }
 
 void ItemAsset::SetCurrentAds(int count) const {
-    Preferences::SetInt(PreferenceKey(ASPrefKey::kItemCurrentAds, itemId), count);
+    Preferences::SetInt(PreferenceKey(ASPrefKey::ITEM_CURRENT_ADS, itemId), count);
 }
 
 std::string ItemAsset::TxtProcess() const {

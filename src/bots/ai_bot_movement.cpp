@@ -192,11 +192,11 @@ void AIBotMovement::HandleLinkEnd(OffMeshLinkMoveMethod /*method*/) {
 
 void AIBotMovement::OnTriggerEnter(Collider& other) {
     if (const auto* checkPoint = other.Object().Get<::CheckPoint>()) _checkPoint = checkPoint->Id();
-    if (settings.box && other.Object().HasTag(TagConst::kBoxShield)) settings.box->SetActive(true);
+    if (settings.box && other.Object().HasTag(TagConst::BOXSHIELD)) settings.box->SetActive(true);
 }
 
 void AIBotMovement::OnTriggerExit(Collider& other) {
-    if (settings.box && other.Object().HasTag(TagConst::kBoxShield)) settings.box->SetActive(false);
+    if (settings.box && other.Object().HasTag(TagConst::BOXSHIELD)) settings.box->SetActive(false);
 }
 
 // Death and the end of the course.

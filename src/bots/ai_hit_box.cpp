@@ -8,5 +8,5 @@ void AiHitBox::OnCreate() { _ai = Object().GetInParents<AIBotMovement>(); }
 
 void AiHitBox::OnTriggerEnter(Collider& other) {
     const SceneObject& touched = other.Object();
-    if (touched.HasTag(TagConst::kTrapTele) || (touched.HasTag(TagConst::kTrap) && !_ai->IsShield())) _ai->Die();
+    if (touched.HasTag(TagConst::TRAP_TELE) || (touched.HasTag(TagConst::TRAP) && !_ai->IsShield())) _ai->Die();
 }

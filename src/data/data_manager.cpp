@@ -86,7 +86,7 @@ void DataManager::SortBestPet() {
 
 void DataManager::LoadCompanionPetBag() {
     _ownedCompanionPets = PetList(settings.companionPetList);
-    const std::string text = Preferences::GetString(KeyPref::kCompanionPetBagJson);
+    const std::string text = Preferences::GetString(KeyPref::COMPANION_PET_BAG_JSON);
     if (text.empty()) return;
 
     Result<PetList> saved = PetList::FromJson(text, settings.companionPetList);
@@ -99,6 +99,6 @@ void DataManager::LoadCompanionPetBag() {
 }
 
 void DataManager::SaveCompanionPetBag() {
-    Preferences::SetString(KeyPref::kCompanionPetBagJson, _ownedCompanionPets.ToJson());
+    Preferences::SetString(KeyPref::COMPANION_PET_BAG_JSON, _ownedCompanionPets.ToJson());
     Preferences::Flush();
 }

@@ -59,11 +59,11 @@ void AdsUtil::OnNetworkReady() {
     _network->reported.Connect(*this, &AdsUtil::OnReport);
 
     Load(AdFormat::AppOpen);
-    _network->CreateView(AdFormat::Banner, settings.bannerAdUnitId, {SDKConfig::kBannerPosition, kClear, kBannerWidth});
+    _network->CreateView(AdFormat::Banner, settings.bannerAdUnitId, {SDKConfig::BANNER_POSITION, kClear, kBannerWidth});
     Load(AdFormat::Interstitial);
     Load(AdFormat::Rewarded);
     if (Config().IsShowMREC()) {
-        _network->CreateView(AdFormat::Rectangle, settings.mRecAdUnitId, {SDKConfig::kMrecPosition});
+        _network->CreateView(AdFormat::Rectangle, settings.mRecAdUnitId, {SDKConfig::MREC_POSITION});
         Load(AdFormat::Rectangle);
     }
     if (Config().IsBannerInStart()) ShowBannerAd();

@@ -7,8 +7,8 @@
 /// The game's accounts with the advert network and the attribution service. The start-up scene sets them.
 struct SDKConfig {
     static constexpr const char* kCurrency = "USD";
-    static constexpr AdPosition kBannerPosition = AdPosition::BottomCenter;
-    static constexpr AdPosition kMrecPosition = AdPosition::CenterLeft;
+    static constexpr AdPosition BANNER_POSITION = AdPosition::BottomCenter;
+    static constexpr AdPosition MREC_POSITION = AdPosition::CenterLeft;
 
     std::string appOpenAdUnitId;
     std::string interAdUnitId;

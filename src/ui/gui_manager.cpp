@@ -121,7 +121,7 @@ void GuiManager::ShowStarterPackUI() { SetAcive(settings.starterPackUI, true); }
 void GuiManager::ShowRemoveAdsUI() { SetAcive(settings.removeAdsUI, true); }
 
 void GuiManager::ApplyStarterPackButtonUnlockState() {
-    SetAcive(settings.btnStarterPack, Preferences::GetInt(KeyPref::kFinishFirstEvolveForStarterPackBtn) != 0);
+    SetAcive(settings.btnStarterPack, Preferences::GetInt(KeyPref::KEY_FINISH_FIRST_EVOLVE_FOR_STARTER_PACK_BTN) != 0);
 }
 
 void GuiManager::ShowMess(std::string_view mess) {

@@ -100,17 +100,17 @@ TEST_F(BotsTest, TwoTrapsKillAndTheThirdGivesAShieldThatOnlyTheNetIgnores) {
     AIBotMovement& bot = Bot(0);
     for (int death = 0; death < 2; ++death) {
         const AnimState* body = bot.Object().GetInChildren<AnimState>();
-        Touch(bot, TagConst::kTrap);
+        Touch(bot, TagConst::TRAP);
         game->Wait(0.9);
         EXPECT_TRUE(bot.TargetIsDie());
         game->Wait(0.2);
         EXPECT_FALSE(bot.TargetIsDie());
         EXPECT_NE(bot.Object().GetInChildren<AnimState>(), body);
     }
-    for (int touch = 0; touch < 2; ++touch) Touch(bot, TagConst::kTrap);
+    for (int touch = 0; touch < 2; ++touch) Touch(bot, TagConst::TRAP);
     EXPECT_TRUE(bot.IsShield());
     EXPECT_FALSE(bot.TargetIsDie());
-    Touch(bot, TagConst::kTrapTele);
+    Touch(bot, TagConst::TRAP_TELE);
     EXPECT_TRUE(bot.TargetIsDie());
     game->Wait(14.5);
     EXPECT_TRUE(bot.IsShield());
@@ -140,10 +140,10 @@ TEST_F(BotsTest, AShieldBoxHidesABotFromTheWormButNotFromTraps) {
     StartAt(0);
     game->Wait(2);
     AIBotMovement& bot = Bot(0);
-    SceneObject& box = AddTrigger(bot.Object().Position(), Vec3(8), TagConst::kBoxShield);
+    SceneObject& box = AddTrigger(bot.Object().Position(), Vec3(8), TagConst::BOXSHIELD);
     game->Wait(0.05);
     EXPECT_TRUE(bot.TargetIsBoxShield());
-    Touch(bot, TagConst::kTrap);
+    Touch(bot, TagConst::TRAP);
     EXPECT_TRUE(bot.TargetIsDie());
     box.SetPosition(kUp * 50.0f);
     game->Wait(0.05);

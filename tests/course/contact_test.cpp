@@ -100,7 +100,7 @@ TEST_F(CourseContact, AFadingStepDropsThePlayerAndIsSolidAgainAfterItsTime) {
 }
 
 TEST_F(CourseContact, ThePlayerRidesWhatSlides) {
-    SceneObject& raft = AddLedge(TagConst::kMovingPlatform);
+    SceneObject& raft = AddLedge(TagConst::MOVING_PLATFORM);
     raft.Add<MoveLoop>({.target = Scenes::Current().Add("Dock", raft.Position() + Vec3(20, 5, 0)), .speed = 2});
     StepOn(kUp * 3.05f);
     game->Wait(0.3);
@@ -111,7 +111,7 @@ TEST_F(CourseContact, ThePlayerRidesWhatSlides) {
 }
 
 TEST_F(CourseContact, ThePlayerRidesWhatTurns) {
-    SceneObject& disc = AddLedge(TagConst::kMovingPlatform);
+    SceneObject& disc = AddLedge(TagConst::MOVING_PLATFORM);
     disc.Add<TrapRotation>({.speed = 45, .rotY = true});
     StepOn({0, 3, 2});
     game->Wait(2);

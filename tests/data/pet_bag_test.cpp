@@ -22,7 +22,7 @@ protected:
         return text;
     }
 
-    static std::string Saved() { return Preferences::GetString(KeyPref::kCompanionPetBagJson); }
+    static std::string Saved() { return Preferences::GetString(KeyPref::COMPANION_PET_BAG_JSON); }
 
     PetListAsset pets{{{.id = 1, .goldBonus = 5},
                        {.id = 2, .goldBonus = 5},
@@ -61,7 +61,7 @@ TEST_F(PetBagTest, CopiesAreSeparateAndAFullBagRefusesSilently) {
 }
 
 TEST_F(PetBagTest, OnlyEquippedPetsOfTheCatalogueAddToAPickup) {
-    Preferences::SetString(KeyPref::kCompanionPetBagJson, R"({"ListPetType": [{"ID": 3, "IsUse": true}, {"ID": 4},
+    Preferences::SetString(KeyPref::COMPANION_PET_BAG_JSON, R"({"ListPetType": [{"ID": 3, "IsUse": true}, {"ID": 4},
         {"ID": 5, "GoldBonus": 70, "IsUse": true, "Extra": 1}, {"ID": 99, "GoldBonus": 70, "IsUse": true}]})");
     EXPECT_EQ(Contents(EnterMap()), "3* 4 5* 99* ");
     Pref::AddGameCoinFromPickup(-3);
@@ -70,7 +70,7 @@ TEST_F(PetBagTest, OnlyEquippedPetsOfTheCatalogueAddToAPickup) {
 
 TEST_F(PetBagTest, AnUnreadableBagIsKeptBeforeItIsOverwritten) {
     for (const char* text : {R"({"ListPetType":[{"ID":4)", R"({"ListPetType":7})", "[]"}) {
-        Preferences::SetString(KeyPref::kCompanionPetBagJson, text);
+        Preferences::SetString(KeyPref::COMPANION_PET_BAG_JSON, text);
         EnterMap().TryAddCompanionPetFromGacha(1);
         EXPECT_EQ(log.TakeWarnings("Companion pet bag JSON load failed: "), 1);
         EXPECT_EQ(Contents(EnterMap()), "1 ");

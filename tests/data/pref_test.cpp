@@ -70,7 +70,7 @@ TEST_F(PrefTest, PetSlotsFitTheBag) {
     } cases[] = {{50, {}, 3}, {2, {}, 2}, {-4, {}, 1}, {50, 0, 1}, {5, 7, 5}};
     for (const auto& [bag, stored, slots] : cases) {
         Pref::SetMaxSlotPetBag(bag);
-        if (stored) Preferences::SetInt(KeyPref::kCompanionPetEquipSlots, *stored);
+        if (stored) Preferences::SetInt(KeyPref::COMPANION_PET_EQUIP_SLOTS, *stored);
         EXPECT_EQ(Pref::CompanionPetEquipSlots(), slots) << bag;
     }
 }

@@ -81,7 +81,7 @@ TEST_F(EvolveTest, EvolvingSwapsThePetAndStartsPowerAfresh) {
         EXPECT_EQ(Pref::EvoCupCount(), cupsLeft);
         EXPECT_EQ(Player().JumpPower(), 0);
         EXPECT_TRUE(game->ShowsText("AirJumps: 1/1 (MAX: 3)"));
-        EXPECT_EQ(Preferences::GetInt(KeyPref::kFinishFirstEvolveForStarterPackBtn), 1);
+        EXPECT_EQ(Preferences::GetInt(KeyPref::KEY_FINISH_FIRST_EVOLVE_FOR_STARTER_PACK_BTN), 1);
         // Under the first evolve's offer, the screen stays up for the next pet.
         game->Tap("StarterPack/Close");
         EXPECT_TRUE(game->HasButton("Evolve/Close"));

@@ -66,7 +66,7 @@ TEST_F(RemoteZoneTest, TheSpawnerPlacesPassingZonesAheadOnSafeGroundAwayFromChec
     game->Place({0, 0, -9});
     EXPECT_FALSE(zoneAppears(21)) << "every place ahead is within 10 m of the first checkpoint";
     game->Place({0, 0, 30});
-    SceneObject& lava = AddSolid({0, 0, 40}, {40, 1, 16}, TagConst::kTrap);
+    SceneObject& lava = AddSolid({0, 0, 40}, {40, 1, 16}, TagConst::TRAP);
     EXPECT_FALSE(zoneAppears(11));
     lava.Destroy();
     SceneObject& pane = AddSolid({0, 0, 40}, {40, 1, 16});

@@ -20,24 +20,24 @@ std::vector<std::string> AllKeys() {
     constexpr int kHighestId = 20;
     // clang-format off
     const std::initializer_list<std::string_view> plain{
-        kCheckPoint, kCheckPointMax, kTimePlay, kFirstShowCheckPoint, kRemoveAdsUiPromptAllowedThisEntry,
-        kIsEquipWeapon, kIsEquipKey, kSoundVfx, kSoundBg, kVibarate, kIsRate, kCountPlay, kIdModel, kIdModelEvoPet,
-        kIdModelJumpEvoLegs, kJumpEvoLegsMaxProgressId, kJumpEvoPetMaxProgressId, kIdModelBaby, kIdWing, kHeart, kNoAds,
-        kListBtn, kListLock, kJumpHeightMultAddCurrent, kJumpUpgradeLevel, kEvoCupCount, kGameCoin, kGameDiamond,
-        kCompanionPetBagJson, kMaxCompanionPetBag, kCompanionPetEquipSlots, kFinishTutorialUiGachaPet,
-        kTutorialJumpEvoLineStage, kTutorialJumpEvoFirstCup, kTutorialJumpEvoShoeShop, kFinishTutorialJumpEvoFirstGacha,
-        kFinishTutorialUiEvoHand, kFinishFirstEvolveForStarterPackBtn, kStarterPackRemainSeconds,
-        kBoosterJetpackFreeUses, kBoosterShieldFreeUses, kBoosterEvoJumpPowerDoubleFreeUses, kKeyboardId,
-        kKeyboardVipSectionUnlocked, ASPrefKey::kCharacterPrefKey, ASPrefKey::kAccessoryPackKey, ASPrefKey::kCurrencyKey,
+        CHECK_POINT, CHECK_POINT_MAX, TIME_PLAY, FIRST_SHOW_CHECK_POINT, REMOVE_ADS_UI_PROMPT_ALLOWED_THIS_ENTRY,
+        IS_EQUIP_WEAPON, IS_EQUIP_KEY, SOUND_VFX, SOUND_BG, VIBARATE, IS_RATE, COUNT_PLAY, ID_MODEL, ID_MODEL_EVOPET,
+        ID_MODEL_JUMPEVO_LEGS, JUMPEVO_LEGS_MAX_PROGRESS_ID, JUMPEVO_PET_MAX_PROGRESS_ID, ID_MODEL_BABY, ID_WING, HEART, NO_ADS,
+        LIST_BTN, LIST_LOCK, JUMP_HEIGHT_MULT_ADD_CURRENT, JUMP_UPGRADE_LEVEL, EVO_CUP_COUNT, GAME_COIN, GAME_DIAMOND,
+        COMPANION_PET_BAG_JSON, MAX_COMPANION_PET_BAG, COMPANION_PET_EQUIP_SLOTS, KEY_FINISH_TUTORIAL_UI_GACHA_PET,
+        KEY_TUTORIAL_JUMPEVO_LINE_STAGE, KEY_TUTORIAL_JUMPEVO_FIRST_CUP, KEY_TUTORIAL_JUMPEVO_SHOE_SHOP, KEY_FINISH_TUTORIAL_JUMPEVO_FIRST_GACHA,
+        KEY_FINISH_TUTORIAL_UI_EVO_HAND, KEY_FINISH_FIRST_EVOLVE_FOR_STARTER_PACK_BTN, STARTER_PACK_REMAIN_SECONDS,
+        BOOSTER_JETPACK_FREE_USES, BOOSTER_SHIELD_FREE_USES, BOOSTER_EVO_JUMP_POWER_DOUBLE_FREE_USES, KEYBOARD_ID,
+        KEYBOARD_VIP_SECTION_UNLOCKED, ASPrefKey::CHARACTER_PREF_KEY, ASPrefKey::ACCESSORY_PACK_KEY, ASPrefKey::CURRENCY_KEY,
         "InitialSpeedX", "InitialSpeedY", "_initialSliderSpeedValue", "InitialViewValue", "InitialSliderValue",
         "GoldBrick_FreeClaimed", "IS_FIRST_TIME_LOGIN", "ControlHintsMap", "IsABJetpack", "IsShowPopupWalk",
         "IsChangeBGAccessoryItem", "IsShowAccessorySystem", "IsUseBaseAccessorySystem", "TestBabyBack"};
     const std::initializer_list<std::string_view> perScene{
-        kCheckPoint, kCheckPointMax, kCheckPointCurrent, kTimePlay, kMapModeUnlocked, kMapCompleted};
+        CHECK_POINT, CHECK_POINT_MAX, CHECK_POINT_CURRENT, TIME_PLAY, MAP_MODE_UNLOCKED, MAP_COMPLETED};
     const std::initializer_list<std::string_view> perItem{
         "IsBuy", "CurrentAds", "IsBuyWing", "CurrentAdsWing", "IsBuy_Shoe", "ShoeAds", "IsBuyKeyboard",
         "CurrentAdsKeyboard", "IsBuy_Stair", "CurrentAds_Stair", "IsBuy_EvoPet", "EvoPetAds", "CompanionPetWalkAds",
-        "AMOUNT_ADS_VIEW_CLAMP_EGG_", "ItemUnlockGem", "ItemUnlockReward", ASPrefKey::kItemCurrentAds};
+        "AMOUNT_ADS_VIEW_CLAMP_EGG_", "ItemUnlockGem", "ItemUnlockReward", ASPrefKey::ITEM_CURRENT_ADS};
     // clang-format on
 
     std::vector<std::string> keys(plain.begin(), plain.end());
@@ -48,7 +48,7 @@ std::vector<std::string> AllKeys() {
         for (int id = 0; id <= kHighestId; ++id) keys.push_back(fmt::format("{}{}", prefix, id));
     }
     for (const EquipType type : kEquipTypes) {
-        keys.push_back(fmt::format("{}_{}", ASPrefKey::kAccessoryPrefKey, ToString(type)));
+        keys.push_back(fmt::format("{}_{}", ASPrefKey::ACCESSORY_PREF_KEY, ToString(type)));
     }
     return keys;
 }

@@ -15,17 +15,17 @@ TEST_F(LifeTest, ShieldsStopTrapsButNotTeleportTraps) {
         [] { Player().SetIsShield(true); },
         [] { Player().SetIsShieldHit(true); },
         [] {
-            AddTrigger({0, 1, 0}, {3, 3, 3}, TagConst::kBoxShield);
+            AddTrigger({0, 1, 0}, {3, 3, 3}, TagConst::BOXSHIELD);
         },
     };
     for (const auto& raiseShield : shields) {
         Start();
         raiseShield();
         game->Wait(0.1);
-        AddTrigger({0, 1, 0}, {1, 1, 1}, TagConst::kTrap);
+        AddTrigger({0, 1, 0}, {1, 1, 1}, TagConst::TRAP);
         game->Wait(0.1);
         EXPECT_FALSE(Player().IsDie());
-        AddTrigger({0, 1, 0}, {1, 1, 1}, TagConst::kTrapTele);
+        AddTrigger({0, 1, 0}, {1, 1, 1}, TagConst::TRAP_TELE);
         game->Wait(0.1);
         EXPECT_TRUE(Player().IsDie());
         EXPECT_TRUE(Player().CanTeleport());
@@ -37,7 +37,7 @@ TEST_F(LifeTest, ATrapFloorKillsOnceAndTheRespawnTurnsTheCameraBack) {
     Controls().look = {70, 20};
     game->Frame();
     Controls().look = {};
-    AddSolid({10, 0.5f, 0}, {4, 1, 4}, TagConst::kTrap);
+    AddSolid({10, 0.5f, 0}, {4, 1, 4}, TagConst::TRAP);
     game->Place({10, 1.5f, 0});
     game->Wait(1.9);
     EXPECT_TRUE(Player().IsDie());
@@ -54,7 +54,7 @@ TEST_F(LifeTest, ATrapFloorKillsOnceAndTheRespawnTurnsTheCameraBack) {
 TEST_F(LifeTest, WindDoesNotRaiseTheDead) {
     Start();
     Player().Die();
-    AddTrigger({0, 1, 0}, {3, 3, 3}, TagConst::kWind);
+    AddTrigger({0, 1, 0}, {3, 3, 3}, TagConst::WIND);
     game->Wait(1);
     EXPECT_TRUE(Player().IsDie());
 }

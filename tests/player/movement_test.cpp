@@ -33,7 +33,7 @@ protected:
     /// A tower 5 m high whose near face is at z = 3, with a ladder on it; ends with the player a little way up.
     void GetOnLadder() {
         AddSolid({0, 2.5f, 5}, {4, 5, 4});
-        AddSolid({0, 2.5f, 2.95f}, {1, 5, 0.1f}, TagConst::kLadders).SetLayer(Layers::kLadder);
+        AddSolid({0, 2.5f, 2.95f}, {1, 5, 0.1f}, TagConst::LADDERS).SetLayer(Layers::kLadder);
         game->Key("W", true);
         ASSERT_TRUE(game->WaitUntil([] { return Player().IsIn<OnLadderState>() && Position().y > 1; }));
     }
@@ -158,7 +158,7 @@ TEST_F(MovementTest, RidesPlatformsThatMoveAndTurn) {
     };
     for (const auto& [velocity, turn] : {Case{{2, 0, 0}, 0}, Case{{0, 2, 0}, 0}, Case{{0, -2, 0}, 0}, Case{{}, 40}}) {
         Start();
-        SceneObject& platform = AddSolid({10, 20, 0}, {6, 1, 6}, TagConst::kMovingPlatform);
+        SceneObject& platform = AddSolid({10, 20, 0}, {6, 1, 6}, TagConst::MOVING_PLATFORM);
         platform.Add<Drift>(velocity, turn);
         game->Place({11.5f, 20.8f, 0});
         game->Wait(0.7);
@@ -174,7 +174,7 @@ TEST_F(MovementTest, RidesPlatformsThatMoveAndTurn) {
 TEST_F(MovementTest, SteppingAcrossToTheNextPlatformKeepsRiding) {
     Start();
     for (const float z : {0.0f, 4.0f})
-        AddSolid({10, 20, z}, {6, 1, 4}, TagConst::kMovingPlatform).Add<Drift>(kRight, 0);
+        AddSolid({10, 20, z}, {6, 1, 4}, TagConst::MOVING_PLATFORM).Add<Drift>(kRight, 0);
     game->Place({10, 20.6f, 0});
     game->Key("W", true);
     game->WaitUntil([] { return Position().z > 3.5f; });
@@ -185,8 +185,8 @@ TEST_F(MovementTest, SteppingAcrossToTheNextPlatformKeepsRiding) {
 
 TEST_F(MovementTest, WindLiftsAtItsOwnSpeedAndLetsGoAboveTheDraught) {
     Start();
-    AddTrigger({0, 15, 0}, {4, 30, 4}, TagConst::kWind);
-    AddTrigger({0, 4, 0}, {4, 8, 4}, TagConst::kWindForce).Add<WindFlyForce>({.verticalVelocityFly = 6});
+    AddTrigger({0, 15, 0}, {4, 30, 4}, TagConst::WIND);
+    AddTrigger({0, 4, 0}, {4, 8, 4}, TagConst::WIND_FORCE).Add<WindFlyForce>({.verticalVelocityFly = 6});
     game->Wait(0.2);
     EXPECT_EQ(Player().Anim()->State(), PlayerAnimState::Fly);
     EXPECT_NEAR(VelocityOver(0.5).y, 6, 0.3f);
@@ -200,7 +200,7 @@ TEST_F(MovementTest, WindLiftsAtItsOwnSpeedAndLetsGoAboveTheDraught) {
 
 TEST_F(MovementTest, SlidesDownTheSlopeWithoutSteering) {
     Start();
-    AddSolid({20, 8, 0}, {3, 0.4f, 20}, TagConst::kSlide).SetLayer(Layers::kSlide).SetLocalEuler({25, 0, 0});
+    AddSolid({20, 8, 0}, {3, 0.4f, 20}, TagConst::SLIDE).SetLayer(Layers::kSlide).SetLocalEuler({25, 0, 0});
     game->Place({20, 12.2f, -8});
     ASSERT_TRUE(game->WaitUntil([] { return Player().IsIn<OnSlideState>(); }));
     game->Key("D", true);
@@ -224,7 +224,7 @@ TEST_F(MovementTest, TheJetpackHoversAndEndsInTheStateAskedForMeanwhile) {
     Player().AddForceEnv({50, 0, 0});
     EXPECT_EQ(VelocityOver(1), Vec3(0));
 
-    AddTrigger(Position(), {4, 4, 4}, TagConst::kWind);
+    AddTrigger(Position(), {4, 4, 4}, TagConst::WIND);
     game->Wait(12.5);
     EXPECT_TRUE(Player().IsIn<OnJetPackState>());
     game->Wait(0.6);

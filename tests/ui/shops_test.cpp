@@ -117,7 +117,7 @@ TEST_F(ShopTest, PacksAreFreeAndBundlesNeedTheirDiamonds) {
 class StarterPackTest : public ShopTest {
 protected:
     StarterPackTest() {
-        StartPlain({.prepare = [] { Preferences::SetInt(KeyPref::kFinishFirstEvolveForStarterPackBtn, 1); }});
+        StartPlain({.prepare = [] { Preferences::SetInt(KeyPref::KEY_FINISH_FIRST_EVOLVE_FOR_STARTER_PACK_BTN, 1); }});
     }
 };
 
@@ -143,7 +143,7 @@ TEST_F(StarterPackTest, CountsDownInRealTimeWhileItsButtonShowsAndThenGoes) {
     button.SetActive(true);
     EXPECT_TRUE(game->ShowsText("29:58"));
 
-    Preferences::SetInt(KeyPref::kStarterPackRemainSeconds, 3);
+    Preferences::SetInt(KeyPref::STARTER_PACK_REMAIN_SECONDS, 3);
     Taps({"Hud/StarterPack"});
     game->Wait(3);
     EXPECT_FALSE(game->HasButton("StarterPack/Take") || game->HasButton("Hud/StarterPack"));

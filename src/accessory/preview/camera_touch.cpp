@@ -8,8 +8,8 @@ using AccessorySystem::EquipType;
 
 namespace {
 
-constexpr float kMinPanDelta = 5;      // Pixels.
-constexpr float kMinZoomDelta = 0.5f;  // Pixels.
+constexpr float MIN_PAN_DELTA = 5;      // Pixels.
+constexpr float MIN_ZOOM_DELTA = 0.5f;  // Pixels.
 constexpr float kPinchAxisPerPixel = 0.01f;
 constexpr float kMinScrollAxis = 0.001f;
 constexpr float kZoomPerAxis = 100;
@@ -91,7 +91,7 @@ std::optional<Vec2> CameraTouch::FollowFingers() {
     } else if (IsLifted(first) || IsLifted(second)) {
         _isPanning = false;
     } else if (first.phase == TouchPhase::Moved && second.phase == TouchPhase::Moved &&
-               glm::distance(middle, _lastPanPosition) >= kMinPanDelta) {
+               glm::distance(middle, _lastPanPosition) >= MIN_PAN_DELTA) {
         // The first move only sets the anchor.
         if (!std::exchange(_isPanning, true)) _lastPanPosition = middle;
         return middle;
@@ -132,7 +132,7 @@ void CameraTouch::HandleCameraZoom() {
     if (const auto touches = Input::Touches(); touches.size() == 2) {
         const float distance = glm::distance(touches[0].position, touches[1].position);
         const float change = distance - std::exchange(_lastTouchDistance, distance).value_or(distance);
-        axis = std::abs(change) >= kMinZoomDelta ? change * kPinchAxisPerPixel : 0;
+        axis = std::abs(change) >= MIN_ZOOM_DELTA ? change * kPinchAxisPerPixel : 0;
         center = (touches[0].position + touches[1].position) / 2.0f;
     } else {
         _lastTouchDistance.reset();

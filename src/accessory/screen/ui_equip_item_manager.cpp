@@ -48,7 +48,7 @@ std::vector<EquipSlot> UIEquipItemManager::GetEquipSlotsFromEquipType(EquipType 
 }
 
 std::shared_ptr<const EquipItemAsset> UIEquipItemManager::CreateUnEquipItem(EquipType type) {
-    const ItemAsset nothing{.itemId = kNoItem,
+    const ItemAsset nothing{.itemId = UNEQUIP_ITEM_ID,
                             .avatarPath = "Assets/_Accessory System/Sprites/UI/icon_not_equipped.png"};
     return std::make_shared<EquipItemAsset>(EquipItemAsset{nothing, GetEquipSlotsFromEquipType(type), type});
 }
@@ -154,7 +154,7 @@ void UIEquipItemManager::OnItemSelected(int index) {
     _itemSelected->SetSelected(true);
     const Record record = Selected();
     if (_currentSlot == EquipType::AccessoryPack) _currentIndexPack = record->itemId;
-    if (record->itemId == kNoItem) return HandleUnEquipItemSelection();
+    if (record->itemId == UNEQUIP_ITEM_ID) return HandleUnEquipItemSelection();
     PreviewItemOnModel();
     OfferActionFor(*record);
 }

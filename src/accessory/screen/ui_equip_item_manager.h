@@ -47,7 +47,9 @@ public:
     void OnShopTabTypeSelected(ShopTabType type);
 
     static std::vector<EquipSlot> GetEquipSlotsFromEquipType(EquipType type);
-    /// The record of the cell that stands for wearing nothing.
+    /// The id of the cell that stands for wearing nothing.
+    static constexpr int UNEQUIP_ITEM_ID = kNoItem;
+    /// The record of that cell.
     static std::shared_ptr<const EquipItemAsset> CreateUnEquipItem(EquipType type);
 
     // The buttons.

@@ -67,7 +67,7 @@ NavGeometry GeometryAlong(const CourseRoute& route, const SceneObject& course) {
 
     for (const Collider* collider : course.GetAllInChildren<Collider>(Inactive::Include)) {
         const SceneObject& object = collider->Object();
-        const bool isTrap = object.HasTag(TagConst::kTrap);
+        const bool isTrap = object.HasTag(TagConst::TRAP);
         PlacedShape shape = collider->Placed();
         if ((collider->IsTrigger() && !isTrap) || !IsBeside(shape, legs)) continue;
         if (std::any_of(carriers.begin(), carriers.end(),

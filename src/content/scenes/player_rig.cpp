@@ -151,7 +151,7 @@ void AddCameras(Scene& scene, PlayerController& player) {
 }  // namespace
 
 PlayerController& AddPlayerRig(Scene& scene, Vec3 position) {
-    SceneObject& object = scene.Add("Player", position).SetTag(TagConst::kPlayer).SetLayer(Layers::kPlayer);
+    SceneObject& object = scene.Add("Player", position).SetTag(TagConst::PLAYER).SetLayer(Layers::kPlayer);
     SceneObject& modelParent = object.AddChild("ModelParent");
     modelParent.Add<FadeNearCamera>();
     object.Add<CharacterController>({.blockedBy = ~MaskOf(Layers::kPlayer, Layers::kBot)});

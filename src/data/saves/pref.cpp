@@ -48,23 +48,23 @@ int CheckPoint() { return GetCheckPoint(GetActiveProgressScene()); }
 
 void SetCheckPoint(int index) {
     if (CheckPointMax() < index) SetCheckPointMax(index);
-    SetInt(KeyPref::ProgressKey(KeyPref::kCheckPoint, GetActiveProgressScene()), index);
+    SetInt(KeyPref::ProgressKey(KeyPref::CHECK_POINT, GetActiveProgressScene()), index);
 }
 
 int CheckPointMax() { return GetCheckPointMax(GetActiveProgressScene()); }
 
 void SetCheckPointMax(int index) {
-    SetInt(KeyPref::ProgressKey(KeyPref::kCheckPointMax, GetActiveProgressScene()), index);
+    SetInt(KeyPref::ProgressKey(KeyPref::CHECK_POINT_MAX, GetActiveProgressScene()), index);
 }
 
-int GetCheckPoint(SceneType scene) { return GetInt(KeyPref::ProgressKey(KeyPref::kCheckPoint, scene)); }
-int GetCheckPointMax(SceneType scene) { return GetInt(KeyPref::ProgressKey(KeyPref::kCheckPointMax, scene)); }
+int GetCheckPoint(SceneType scene) { return GetInt(KeyPref::ProgressKey(KeyPref::CHECK_POINT, scene)); }
+int GetCheckPointMax(SceneType scene) { return GetInt(KeyPref::ProgressKey(KeyPref::CHECK_POINT_MAX, scene)); }
 int GetCheckPointCurrent(SceneType scene) { return GetInt(KeyPref::CheckPointCurrentForScene(scene)); }
 bool IsMapModeUnlocked(SceneType scene) { return GetBool(KeyPref::MapUnlockedForScene(scene)); }
 bool IsMapCompleted(SceneType scene) { return GetBool(KeyPref::MapCompletedForScene(scene)); }
 
 void ResetCheckpointsExceptMaxForScene(SceneType scene) {
-    SetInt(KeyPref::ProgressKey(KeyPref::kCheckPoint, scene), 0);
+    SetInt(KeyPref::ProgressKey(KeyPref::CHECK_POINT, scene), 0);
     SetInt(KeyPref::CheckPointCurrentForScene(scene), 0);
     Flush();
 }
@@ -81,20 +81,20 @@ void SetMapCompleted(SceneType scene, bool completed) {
 
 void ClearData() {
     using namespace KeyPref;
-    for (const auto key : {kCheckPoint, kCheckPointMax, kTimePlay, kIsEquipWeapon, kIsEquipKey}) DeleteKey(key);
+    for (const auto key : {CHECK_POINT, CHECK_POINT_MAX, TIME_PLAY, IS_EQUIP_WEAPON, IS_EQUIP_KEY}) DeleteKey(key);
     for (const auto key :
-         {kCheckPoint, kCheckPointMax, kCheckPointCurrent, kTimePlay, kMapCompleted, kMapModeUnlocked}) {
+         {CHECK_POINT, CHECK_POINT_MAX, CHECK_POINT_CURRENT, TIME_PLAY, MAP_COMPLETED, MAP_MODE_UNLOCKED}) {
         for (const std::string_view scene : kSceneTypeNames) DeleteKey(PreferenceKey(key, scene));
     }
 }
 
-float GameCoin() { return std::max(0.0f, GetFloat(KeyPref::kGameCoin)); }
+float GameCoin() { return std::max(0.0f, GetFloat(KeyPref::GAME_COIN)); }
 
 void SetGameCoin(float value) {
     if (!std::isfinite(value)) return;
     const float before = GameCoin();
     value = std::max(0.0f, value);
-    SetFloat(KeyPref::kGameCoin, value);
+    SetFloat(KeyPref::GAME_COIN, value);
     if (!CurrencyApproximatelyEquals(value, before)) EventGameCoinChanged::Trigger(value);
 }
 
@@ -112,64 +112,64 @@ void AddGameCoinFromPickup(float baseAmount) {
 
 bool CurrencyApproximatelyEquals(float a, float b) { return std::abs(a - b) < kSmallestCoinChange; }
 
-int GameDiamond() { return GetInt(KeyPref::kGameDiamond); }
-void SetGameDiamond(int value) { SetCounter<EventGameDiamondChanged>(KeyPref::kGameDiamond, value); }
+int GameDiamond() { return GetInt(KeyPref::GAME_DIAMOND); }
+void SetGameDiamond(int value) { SetCounter<EventGameDiamondChanged>(KeyPref::GAME_DIAMOND, value); }
 void AddGameDiamond(int amount) { SetGameDiamond(SaturatingAdd(GameDiamond(), amount)); }
 
-int EvoCupCount() { return GetInt(KeyPref::kEvoCupCount); }
-void SetEvoCupCount(int value) { SetCounter<EventEvoCupChanged>(KeyPref::kEvoCupCount, value); }
+int EvoCupCount() { return GetInt(KeyPref::EVO_CUP_COUNT); }
+void SetEvoCupCount(int value) { SetCounter<EventEvoCupChanged>(KeyPref::EVO_CUP_COUNT, value); }
 void AddEvoCupCount(int amount) { SetEvoCupCount(SaturatingAdd(EvoCupCount(), amount)); }
 
-int BoosterJetpackFreeUses() { return GetInt(KeyPref::kBoosterJetpackFreeUses); }
+int BoosterJetpackFreeUses() { return GetInt(KeyPref::BOOSTER_JETPACK_FREE_USES); }
 void SetBoosterJetpackFreeUses(int value) {
-    SetCounter<EventBoosterJetpackFreeUsesChanged>(KeyPref::kBoosterJetpackFreeUses, value);
+    SetCounter<EventBoosterJetpackFreeUsesChanged>(KeyPref::BOOSTER_JETPACK_FREE_USES, value);
 }
 void AddBoosterJetpackFreeUses(int amount) {
     SetBoosterJetpackFreeUses(SaturatingAdd(BoosterJetpackFreeUses(), amount));
 }
 
-int BoosterShieldFreeUses() { return GetInt(KeyPref::kBoosterShieldFreeUses); }
+int BoosterShieldFreeUses() { return GetInt(KeyPref::BOOSTER_SHIELD_FREE_USES); }
 void SetBoosterShieldFreeUses(int value) {
-    SetCounter<EventBoosterShieldFreeUsesChanged>(KeyPref::kBoosterShieldFreeUses, value);
+    SetCounter<EventBoosterShieldFreeUsesChanged>(KeyPref::BOOSTER_SHIELD_FREE_USES, value);
 }
 void AddBoosterShieldFreeUses(int amount) { SetBoosterShieldFreeUses(SaturatingAdd(BoosterShieldFreeUses(), amount)); }
 
-int BoosterEvoJumpPowerDoubleFreeUses() { return GetInt(KeyPref::kBoosterEvoJumpPowerDoubleFreeUses); }
+int BoosterEvoJumpPowerDoubleFreeUses() { return GetInt(KeyPref::BOOSTER_EVO_JUMP_POWER_DOUBLE_FREE_USES); }
 void SetBoosterEvoJumpPowerDoubleFreeUses(int value) {
-    SetCounter<EventBoosterEvoJumpPowerDoubleFreeUsesChanged>(KeyPref::kBoosterEvoJumpPowerDoubleFreeUses, value);
+    SetCounter<EventBoosterEvoJumpPowerDoubleFreeUsesChanged>(KeyPref::BOOSTER_EVO_JUMP_POWER_DOUBLE_FREE_USES, value);
 }
 void AddBoosterEvoJumpPowerDoubleFreeUses(int amount) {
     SetBoosterEvoJumpPowerDoubleFreeUses(SaturatingAdd(BoosterEvoJumpPowerDoubleFreeUses(), amount));
 }
 
-int MaxSlotPetBag() { return GetInt(KeyPref::kMaxCompanionPetBag, kDefaultPetBagSize); }
-void SetMaxSlotPetBag(int value) { SetInt(KeyPref::kMaxCompanionPetBag, std::max(1, value)); }
+int MaxSlotPetBag() { return GetInt(KeyPref::MAX_COMPANION_PET_BAG, kDefaultPetBagSize); }
+void SetMaxSlotPetBag(int value) { SetInt(KeyPref::MAX_COMPANION_PET_BAG, std::max(1, value)); }
 
 int CompanionPetEquipSlots() {
-    if (!HasKey(KeyPref::kCompanionPetEquipSlots)) return std::clamp(MaxSlotPetBag(), 1, kDefaultPetEquipSlots);
-    return LimitEquipSlots(GetInt(KeyPref::kCompanionPetEquipSlots, 1));
+    if (!HasKey(KeyPref::COMPANION_PET_EQUIP_SLOTS)) return std::clamp(MaxSlotPetBag(), 1, kDefaultPetEquipSlots);
+    return LimitEquipSlots(GetInt(KeyPref::COMPANION_PET_EQUIP_SLOTS, 1));
 }
 
-void SetCompanionPetEquipSlots(int value) { SetInt(KeyPref::kCompanionPetEquipSlots, LimitEquipSlots(value)); }
+void SetCompanionPetEquipSlots(int value) { SetInt(KeyPref::COMPANION_PET_EQUIP_SLOTS, LimitEquipSlots(value)); }
 
-int JumpEvoLegsMaxProgressUnlockedId() { return GetInt(KeyPref::kJumpEvoLegsMaxProgressId, -1); }
+int JumpEvoLegsMaxProgressUnlockedId() { return GetInt(KeyPref::JUMPEVO_LEGS_MAX_PROGRESS_ID, -1); }
 
 void RegisterJumpEvoLegsProgressUnlock(int shoeId) {
-    if (JumpEvoLegsMaxProgressUnlockedId() < shoeId) SetInt(KeyPref::kJumpEvoLegsMaxProgressId, shoeId);
+    if (JumpEvoLegsMaxProgressUnlockedId() < shoeId) SetInt(KeyPref::JUMPEVO_LEGS_MAX_PROGRESS_ID, shoeId);
 }
 
-int JumpEvoPetMaxProgressUnlockedId() { return GetInt(KeyPref::kJumpEvoPetMaxProgressId, -1); }
+int JumpEvoPetMaxProgressUnlockedId() { return GetInt(KeyPref::JUMPEVO_PET_MAX_PROGRESS_ID, -1); }
 
 void RegisterJumpEvoPetProgressUnlock(int petId) {
-    if (JumpEvoPetMaxProgressUnlockedId() < petId) SetInt(KeyPref::kJumpEvoPetMaxProgressId, petId);
+    if (JumpEvoPetMaxProgressUnlockedId() < petId) SetInt(KeyPref::JUMPEVO_PET_MAX_PROGRESS_ID, petId);
 }
 
-bool CanPlaySoundFX() { return GetBool(KeyPref::kSoundVfx, true); }
-void SetCanPlaySoundFX(bool value) { SetBool(KeyPref::kSoundVfx, value); }
-bool CanPlaySoundBG() { return GetBool(KeyPref::kSoundBg, true); }
-void SetCanPlaySoundBG(bool value) { SetBool(KeyPref::kSoundBg, value); }
-bool CanPlayVibarate() { return GetBool(KeyPref::kVibarate, true); }
-void SetCanPlayVibarate(bool value) { SetBool(KeyPref::kVibarate, value); }
+bool CanPlaySoundFX() { return GetBool(KeyPref::SOUND_VFX, true); }
+void SetCanPlaySoundFX(bool value) { SetBool(KeyPref::SOUND_VFX, value); }
+bool CanPlaySoundBG() { return GetBool(KeyPref::SOUND_BG, true); }
+void SetCanPlaySoundBG(bool value) { SetBool(KeyPref::SOUND_BG, value); }
+bool CanPlayVibarate() { return GetBool(KeyPref::VIBARATE, true); }
+void SetCanPlayVibarate(bool value) { SetBool(KeyPref::VIBARATE, value); }
 float PrefSpeedX() { return GetFloat(kLookSpeedX, 1); }
 void SetPrefSpeedX(float value) { SetFloat(kLookSpeedX, value); }
 float PrefSpeedY() { return GetFloat(kLookSpeedY, 1); }
@@ -181,46 +181,48 @@ void SetPrefViewValue(float value) { SetFloat(kFieldOfView, value); }
 float PrefSliderValue() { return GetFloat(kFieldOfViewSlider, 0.5f); }
 void SetPrefSliderValue(float value) { SetFloat(kFieldOfViewSlider, value); }
 
-int IDModel() { return GetInt(KeyPref::kIdModel, 0); }
-void SetIDModel(int value) { SetInt(KeyPref::kIdModel, value); }
-int IDModel_EvoPet() { return GetInt(KeyPref::kIdModelEvoPet, 0); }
-void SetIDModel_EvoPet(int value) { SetInt(KeyPref::kIdModelEvoPet, value); }
-int IDModel_JumpEvoLegs() { return GetInt(KeyPref::kIdModelJumpEvoLegs, -1); }
-void SetIDModel_JumpEvoLegs(int value) { SetInt(KeyPref::kIdModelJumpEvoLegs, value); }
-int IDModel_Baby() { return GetInt(KeyPref::kIdModelBaby, 0); }
-void SetIDModel_Baby(int value) { SetInt(KeyPref::kIdModelBaby, value); }
-int IDWing() { return GetInt(KeyPref::kIdWing, -1); }
-void SetIDWing(int value) { SetInt(KeyPref::kIdWing, value); }
-int KeyboardID() { return GetInt(KeyPref::kKeyboardId, 3); }
-void SetKeyboardID(int value) { SetInt(KeyPref::kKeyboardId, value); }
+int IDModel() { return GetInt(KeyPref::ID_MODEL, 0); }
+void SetIDModel(int value) { SetInt(KeyPref::ID_MODEL, value); }
+int IDModel_EvoPet() { return GetInt(KeyPref::ID_MODEL_EVOPET, 0); }
+void SetIDModel_EvoPet(int value) { SetInt(KeyPref::ID_MODEL_EVOPET, value); }
+int IDModel_JumpEvoLegs() { return GetInt(KeyPref::ID_MODEL_JUMPEVO_LEGS, -1); }
+void SetIDModel_JumpEvoLegs(int value) { SetInt(KeyPref::ID_MODEL_JUMPEVO_LEGS, value); }
+int IDModel_Baby() { return GetInt(KeyPref::ID_MODEL_BABY, 0); }
+void SetIDModel_Baby(int value) { SetInt(KeyPref::ID_MODEL_BABY, value); }
+int IDWing() { return GetInt(KeyPref::ID_WING, -1); }
+void SetIDWing(int value) { SetInt(KeyPref::ID_WING, value); }
+int KeyboardID() { return GetInt(KeyPref::KEYBOARD_ID, 3); }
+void SetKeyboardID(int value) { SetInt(KeyPref::KEYBOARD_ID, value); }
 
-float JumpHeightMultAddCurrent() { return GetFloat(KeyPref::kJumpHeightMultAddCurrent, 0); }
-void SetJumpHeightMultAddCurrent(float value) { SetFloat(KeyPref::kJumpHeightMultAddCurrent, value); }
-int JumpUpgradeLevel() { return GetInt(KeyPref::kJumpUpgradeLevel, 1); }
-void SetJumpUpgradeLevel(int value) { SetInt(KeyPref::kJumpUpgradeLevel, value); }
+float JumpHeightMultAddCurrent() { return GetFloat(KeyPref::JUMP_HEIGHT_MULT_ADD_CURRENT, 0); }
+void SetJumpHeightMultAddCurrent(float value) { SetFloat(KeyPref::JUMP_HEIGHT_MULT_ADD_CURRENT, value); }
+int JumpUpgradeLevel() { return GetInt(KeyPref::JUMP_UPGRADE_LEVEL, 1); }
+void SetJumpUpgradeLevel(int value) { SetInt(KeyPref::JUMP_UPGRADE_LEVEL, value); }
 
-std::string ListBtn() { return GetString(KeyPref::kListBtn, "1,2,3,4,5,6,7,8,9,10,11,12"); }
-void SetListBtn(std::string_view value) { SetString(KeyPref::kListBtn, value); }
-std::string ListLock() { return GetString(KeyPref::kListLock, "1,1,1,1,1,1,1,1,1,1,1,1"); }
-void SetListLock(std::string_view value) { SetString(KeyPref::kListLock, value); }
+std::string ListBtn() { return GetString(KeyPref::LIST_BTN, "1,2,3,4,5,6,7,8,9,10,11,12"); }
+void SetListBtn(std::string_view value) { SetString(KeyPref::LIST_BTN, value); }
+std::string ListLock() { return GetString(KeyPref::LIST_LOCK, "1,1,1,1,1,1,1,1,1,1,1,1"); }
+void SetListLock(std::string_view value) { SetString(KeyPref::LIST_LOCK, value); }
 
-int CountPlay() { return GetInt(KeyPref::kCountPlay, 1); }
-void SetCountPlay(int value) { SetInt(KeyPref::kCountPlay, value); }
-bool FirstShowCheckPoint() { return GetBool(KeyPref::kFirstShowCheckPoint, false); }
-void SetFirstShowCheckPoint(bool value) { SetBool(KeyPref::kFirstShowCheckPoint, value); }
-bool RemoveAdsUIPromptAllowedThisEntry() { return GetBool(KeyPref::kRemoveAdsUiPromptAllowedThisEntry, false); }
-void SetRemoveAdsUIPromptAllowedThisEntry(bool value) { SetBool(KeyPref::kRemoveAdsUiPromptAllowedThisEntry, value); }
-bool VipKeyboardSectionUnlocked() { return GetBool(KeyPref::kKeyboardVipSectionUnlocked, false); }
-void SetVipKeyboardSectionUnlocked(bool value) { SetBool(KeyPref::kKeyboardVipSectionUnlocked, value); }
-bool IsEquipWeapon() { return GetBool(KeyPref::kIsEquipWeapon, false); }
-void SetIsEquipWeapon(bool value) { SetBool(KeyPref::kIsEquipWeapon, value); }
-bool IsEquipKey() { return GetBool(KeyPref::kIsEquipKey, false); }
-void SetIsEquipKey(bool value) { SetBool(KeyPref::kIsEquipKey, value); }
-bool IsRating() { return GetBool(KeyPref::kIsRate, false); }
-void SetIsRating(bool value) { SetBool(KeyPref::kIsRate, value); }
-int Heart() { return GetInt(KeyPref::kHeart, 2); }
-void SetHeart(int value) { SetInt(KeyPref::kHeart, value); }
-int NoAds() { return GetInt(KeyPref::kNoAds, 0); }
-void SetNoAds(int value) { SetInt(KeyPref::kNoAds, value); }
+int CountPlay() { return GetInt(KeyPref::COUNT_PLAY, 1); }
+void SetCountPlay(int value) { SetInt(KeyPref::COUNT_PLAY, value); }
+bool FirstShowCheckPoint() { return GetBool(KeyPref::FIRST_SHOW_CHECK_POINT, false); }
+void SetFirstShowCheckPoint(bool value) { SetBool(KeyPref::FIRST_SHOW_CHECK_POINT, value); }
+bool RemoveAdsUIPromptAllowedThisEntry() { return GetBool(KeyPref::REMOVE_ADS_UI_PROMPT_ALLOWED_THIS_ENTRY, false); }
+void SetRemoveAdsUIPromptAllowedThisEntry(bool value) {
+    SetBool(KeyPref::REMOVE_ADS_UI_PROMPT_ALLOWED_THIS_ENTRY, value);
+}
+bool VipKeyboardSectionUnlocked() { return GetBool(KeyPref::KEYBOARD_VIP_SECTION_UNLOCKED, false); }
+void SetVipKeyboardSectionUnlocked(bool value) { SetBool(KeyPref::KEYBOARD_VIP_SECTION_UNLOCKED, value); }
+bool IsEquipWeapon() { return GetBool(KeyPref::IS_EQUIP_WEAPON, false); }
+void SetIsEquipWeapon(bool value) { SetBool(KeyPref::IS_EQUIP_WEAPON, value); }
+bool IsEquipKey() { return GetBool(KeyPref::IS_EQUIP_KEY, false); }
+void SetIsEquipKey(bool value) { SetBool(KeyPref::IS_EQUIP_KEY, value); }
+bool IsRating() { return GetBool(KeyPref::IS_RATE, false); }
+void SetIsRating(bool value) { SetBool(KeyPref::IS_RATE, value); }
+int Heart() { return GetInt(KeyPref::HEART, 2); }
+void SetHeart(int value) { SetInt(KeyPref::HEART, value); }
+int NoAds() { return GetInt(KeyPref::NO_ADS, 0); }
+void SetNoAds(int value) { SetInt(KeyPref::NO_ADS, value); }
 
 }  // namespace Pref

@@ -43,7 +43,7 @@ void SetPlaying(bool playing) {
 
 void CompleteHandTutorialIfDue() {
     if (!Rules::ShouldShowFirstTimeEvolveHandTutorial()) return;
-    Preferences::SetInt(KeyPref::kFinishTutorialUiEvoHand, 1);
+    Preferences::SetInt(KeyPref::KEY_FINISH_TUTORIAL_UI_EVO_HAND, 1);
     Preferences::Flush();
     EvolveTutorialOutsideButton::NotifyHandTutorialPrefMayHaveChanged();
 }
@@ -63,8 +63,8 @@ void BecomePet(int id) {
 }
 
 void OfferStarterPackOnce() {
-    if (Preferences::GetInt(KeyPref::kFinishFirstEvolveForStarterPackBtn) != 0) return;
-    Preferences::SetInt(KeyPref::kFinishFirstEvolveForStarterPackBtn, 1);
+    if (Preferences::GetInt(KeyPref::KEY_FINISH_FIRST_EVOLVE_FOR_STARTER_PACK_BTN) != 0) return;
+    Preferences::SetInt(KeyPref::KEY_FINISH_FIRST_EVOLVE_FOR_STARTER_PACK_BTN, 1);
     Preferences::Flush();
     if (GuiManager* gui = GuiManager::Current()) {
         gui->ApplyStarterPackButtonUnlockState();

@@ -60,7 +60,8 @@ bool MeetsEvolveHandTutorialGameplayConditions() {
 }
 
 bool ShouldShowFirstTimeEvolveHandTutorial() {
-    return Preferences::GetInt(KeyPref::kFinishTutorialUiEvoHand) != 1 && MeetsEvolveHandTutorialGameplayConditions();
+    return Preferences::GetInt(KeyPref::KEY_FINISH_TUTORIAL_UI_EVO_HAND) != 1 &&
+           MeetsEvolveHandTutorialGameplayConditions();
 }
 
 }  // namespace EvolvePetUnlockConditions

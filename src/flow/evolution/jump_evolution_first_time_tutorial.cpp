@@ -24,7 +24,7 @@ struct CoinThresholdOverride {
 };
 
 bool InMode() { return SessionInfo::IsInMode(GamePlayRoomMode::JumpEvolution); }
-bool HasBoughtEgg() { return Preferences::GetInt(KeyPref::kFinishTutorialJumpEvoFirstGacha) == 1; }
+bool HasBoughtEgg() { return Preferences::GetInt(KeyPref::KEY_FINISH_TUTORIAL_JUMPEVO_FIRST_GACHA) == 1; }
 int MapPointOf(Tutorial::TutorialStage stage) { return static_cast<int>(stage) - static_cast<int>(MapPoint1); }
 
 }  // namespace
@@ -33,7 +33,7 @@ Tutorial* Tutorial::Instance() { return InstanceSlot<Tutorial>().Get(); }
 int& Tutorial::FirstGachaCoinThresholdOverride() { return RunState<CoinThresholdOverride>().coins; }
 
 void Tutorial::NotifyFirstGachaEggPurchased() {
-    Preferences::SetInt(KeyPref::kFinishTutorialJumpEvoFirstGacha, 1);
+    Preferences::SetInt(KeyPref::KEY_FINISH_TUTORIAL_JUMPEVO_FIRST_GACHA, 1);
     Preferences::Flush();
     if (Tutorial* live = Instance()) live->SetStage(Complete);
 }
@@ -64,7 +64,7 @@ void Tutorial::OnFrame() {
 // Stages.
 
 Tutorial::TutorialStage Tutorial::ResolveStage() {
-    const int saved = Preferences::GetInt(KeyPref::kTutorialJumpEvoLineStage);
+    const int saved = Preferences::GetInt(KeyPref::KEY_TUTORIAL_JUMPEVO_LINE_STAGE);
     if (HasBoughtEgg() || saved >= static_cast<int>(Complete)) return Complete;
     if (saved >= static_cast<int>(MapPoint1)) return static_cast<TutorialStage>(saved);
     return IsShoeShopOpened() ? StageAfterShoeShop() : MapPoint1;
@@ -92,7 +92,7 @@ Tutorial::TutorialStage Tutorial::NextStage() {
 }
 
 void Tutorial::SetStage(TutorialStage stage) {
-    Preferences::SetInt(KeyPref::kTutorialJumpEvoLineStage, static_cast<int>(stage));
+    Preferences::SetInt(KeyPref::KEY_TUTORIAL_JUMPEVO_LINE_STAGE, static_cast<int>(stage));
     Preferences::Flush();
     EnterStage(stage);
 }
@@ -104,8 +104,9 @@ void Tutorial::EnterStage(TutorialStage stage) {
 }
 
 void Tutorial::ResetFirstTimeTutorialProgress() {
-    for (const std::string_view key : {KeyPref::kTutorialJumpEvoLineStage, KeyPref::kFinishTutorialJumpEvoFirstGacha,
-                                       KeyPref::kFinishTutorialUiEvoHand}) {
+    for (const std::string_view key :
+         {KeyPref::KEY_TUTORIAL_JUMPEVO_LINE_STAGE, KeyPref::KEY_FINISH_TUTORIAL_JUMPEVO_FIRST_GACHA,
+          KeyPref::KEY_FINISH_TUTORIAL_UI_EVO_HAND}) {
         Preferences::DeleteKey(key);
     }
     Preferences::Flush();

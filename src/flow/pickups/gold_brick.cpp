@@ -40,13 +40,13 @@ void GoldBrickInteraction::OnFilled() {
     if (!OffersFreeStart()) {
         return Adverts::Rewarded(*this, AnalyticsEventMKTEnum::popup_gold_brick, [this] { SwitchOn(); });
     }
-    Preferences::SetInt(kFreeClaimedKey, 1);
+    Preferences::SetInt(PREF_FREE_CLAIMED, 1);
     Preferences::Flush();
     SwitchOn();
 }
 
 bool GoldBrickInteraction::OffersFreeStart() const {
-    return settings.isFreeFirstTime && Preferences::GetInt(kFreeClaimedKey) != 1;
+    return settings.isFreeFirstTime && Preferences::GetInt(PREF_FREE_CLAIMED) != 1;
 }
 
 void GoldBrickInteraction::SwitchOn() {

@@ -11,7 +11,7 @@ class AudioSource;
 class GoldBrickInteraction final : public WalkInZone, public IPlayerTriggerStay, public IPlayerTriggerExit {
 public:
     /// Shared by all gold bricks.
-    static constexpr std::string_view kFreeClaimedKey = "GoldBrick_FreeClaimed";
+    static constexpr std::string_view PREF_FREE_CLAIMED = "GoldBrick_FreeClaimed";
 
     /// The pieces of the display are all optional.
     struct Settings {

@@ -106,11 +106,11 @@ void GameManager::SetCheckPointCurrent(int checkpoint) {
 }
 
 float GameManager::TimePlayGame() const {
-    return Preferences::GetFloat(KeyPref::ProgressKey(KeyPref::kTimePlay, ProgressSceneType()));
+    return Preferences::GetFloat(KeyPref::ProgressKey(KeyPref::TIME_PLAY, ProgressSceneType()));
 }
 
 void GameManager::SetTimePlayGame(float seconds) {
-    Preferences::SetFloat(KeyPref::ProgressKey(KeyPref::kTimePlay, ProgressSceneType()), seconds);
+    Preferences::SetFloat(KeyPref::ProgressKey(KeyPref::TIME_PLAY, ProgressSceneType()), seconds);
 }
 
 void GameManager::NormalizeSavedProgress() {

@@ -20,7 +20,7 @@ Vec3 FlatForward(const SceneObject& object) {
 /// Lava is ground too, as far as layers go, and a ferry would leave the zone hanging in the air. Every pane and quiz
 /// tile counts, sound or not: a zone would lure the player onto one, or give the other away.
 bool IsUnfit(const SceneObject& ground) {
-    return ground.HasTag(TagConst::kTrap) || ground.HasTag(TagConst::kTrapTele) || ground.Get<GlassBreak>() ||
+    return ground.HasTag(TagConst::TRAP) || ground.HasTag(TagConst::TRAP_TELE) || ground.Get<GlassBreak>() ||
            ground.GetInParents<MovingPlatform>();
 }
 

@@ -42,10 +42,10 @@ void HitBoxController::OnTriggerEnter(Collider& other) {
 
     if (touched.HasTag(kJetpackOfferTag) && !player.IsIn<OnJetPackState>()) {
         if (GuiManager* gui = GuiManager::Current()) gui->ShowJetpackGUI();
-    } else if (touched.HasTag(TagConst::kMovingPlatform)) {
+    } else if (touched.HasTag(TagConst::MOVING_PLATFORM)) {
         _exitMoving.Stop();
         player.SetMovingPlatForm(&touched.GetOrAdd<MovingPlatform>());
-    } else if (touched.HasTag(TagConst::kBoxShield)) {
+    } else if (touched.HasTag(TagConst::BOXSHIELD)) {
         player.SetBoxShield(true);
     }
 }
@@ -55,15 +55,15 @@ void HitBoxController::OnTriggerStay(Collider& other) {
     const SceneObject& touched = other.Object();
     touched.ForEach<IPlayerTriggerStay>([&](auto& handler) { handler.OnPlayerStay(player); });
 
-    if (touched.HasTag(TagConst::kWind)) {
+    if (touched.HasTag(TagConst::WIND)) {
         player.ChangeState(player.States().wind);
-    } else if (touched.HasTag(TagConst::kWindForce)) {
+    } else if (touched.HasTag(TagConst::WIND_FORCE)) {
         const auto* force = touched.Get<WindFlyForce>();
         player.SetWindTimeoutDelta(0);
         player.SetVerticalVelocityFly(force ? force->VerticalVelocityFly() : player.WindFlyForce());
-    } else if (touched.HasTag(TagConst::kTrap)) {
+    } else if (touched.HasTag(TagConst::TRAP)) {
         if (!player.IsShield() && !player.IsShieldHit() && !player.TargetIsBoxShield() && !player.IsDie()) Kill(player);
-    } else if (touched.HasTag(TagConst::kTrapTele) && !player.IsDie()) {
+    } else if (touched.HasTag(TagConst::TRAP_TELE) && !player.IsDie()) {
         player.SetCanTeleport(true);
         Kill(player);
     }
@@ -77,17 +77,17 @@ void HitBoxController::OnTriggerExit(Collider& other) {
 
     if (auto* box = touched.Get<BoxEventTrigger>()) box->ExitTrgger();
 
-    if (touched.HasTag(TagConst::kWind)) {
+    if (touched.HasTag(TagConst::WIND)) {
         player.ChangeState(player.States().ground);
-    } else if (touched.HasTag(TagConst::kWindForce)) {
+    } else if (touched.HasTag(TagConst::WIND_FORCE)) {
         player.SetWindTimeoutDelta(player.WindTimeout());
-    } else if (touched.HasTag(TagConst::kMovingPlatform)) {
+    } else if (touched.HasTag(TagConst::MOVING_PLATFORM)) {
         // A player who stepped straight across already rides the next platform, and must not lose that one.
         const MovingPlatform* ridden = player.MovingPlatForm();
         if (ridden && &ridden->Object() != &touched) return;
         _exitMoving.Stop();
         _exitMoving = StartRoutine(ExitMovingPlatform());
-    } else if (touched.HasTag(TagConst::kBoxShield)) {
+    } else if (touched.HasTag(TagConst::BOXSHIELD)) {
         player.SetBoxShield(false);
     }
 }

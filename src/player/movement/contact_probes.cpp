@@ -62,7 +62,7 @@ void ContactProbes::CheckLadder() {
         motion.isLadder = false;
         return;
     }
-    if (!hit->collider->Object().HasTag(TagConst::kLadders)) return;
+    if (!hit->collider->Object().HasTag(TagConst::LADDERS)) return;
     if (motion.isLadder && _player.IsIn<OnLadderState>()) return;
 
     motion.canJump = true;
@@ -81,7 +81,7 @@ void ContactProbes::CheckSlide() {
     const auto hit = Physics::CastRay(AboveFeet(tuning.slideOffset), -kUp, tuning.slideDistance, tuning.slideLayers);
     if (!hit) {
         _player.ChangeState(states.ground);
-    } else if (hit->collider->Object().HasTag(TagConst::kSlide)) {
+    } else if (hit->collider->Object().HasTag(TagConst::SLIDE)) {
         states.slide.SetSlide(hit->collider->Object());
         _player.ChangeState(states.slide);
     }

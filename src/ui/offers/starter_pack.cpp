@@ -14,17 +14,17 @@ constexpr int kTaken = -1;
 }  // namespace
 
 void StarterPackRemain::EnsureInitialized(int fullDurationSeconds) {
-    if (Preferences::HasKey(KeyPref::kStarterPackRemainSeconds)) return;
-    Preferences::SetInt(KeyPref::kStarterPackRemainSeconds, fullDurationSeconds);
+    if (Preferences::HasKey(KeyPref::STARTER_PACK_REMAIN_SECONDS)) return;
+    Preferences::SetInt(KeyPref::STARTER_PACK_REMAIN_SECONDS, fullDurationSeconds);
     Preferences::Flush();
 }
 
-int StarterPackRemain::RemainingSeconds() { return Preferences::GetInt(KeyPref::kStarterPackRemainSeconds); }
+int StarterPackRemain::RemainingSeconds() { return Preferences::GetInt(KeyPref::STARTER_PACK_REMAIN_SECONDS); }
 
 bool StarterPackRemain::TryDecrementOneSecond() {
     if (RemainingSeconds() <= 0) return false;
     // No flush: it reaches the disk within the second anyway, and waiting for that would make the game stutter.
-    Preferences::SetInt(KeyPref::kStarterPackRemainSeconds, RemainingSeconds() - 1);
+    Preferences::SetInt(KeyPref::STARTER_PACK_REMAIN_SECONDS, RemainingSeconds() - 1);
     return true;
 }
 
@@ -38,7 +38,7 @@ void StarterPackUI::SetTimeText(std::string_view text) const {
 }
 
 void StarterPackUI::BuySuccess() const {
-    Preferences::SetInt(KeyPref::kStarterPackRemainSeconds, kTaken);
+    Preferences::SetInt(KeyPref::STARTER_PACK_REMAIN_SECONDS, kTaken);
     Grants::FreeUsesOfEachBooster(kBoosterUses);
     Grants::Currency(CollectInMapType::Coin, kCoins);
     Grants::Currency(CollectInMapType::Diamond, kDiamonds);

@@ -15,7 +15,7 @@ namespace {
 
 struct ActiveStands : std::vector<EggShop*> {};
 
-std::string AdvertCountKey(int stand) { return fmt::format("{}_{}", KeyPref::kAmountAdsViewClampEgg, stand); }
+std::string AdvertCountKey(int stand) { return fmt::format("{}_{}", KeyPref::AMOUNT_ADS_VIEW_CLAMP_EGG, stand); }
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void EggShop::OnEnable() { RunState<ActiveStands>().push_back(this); }
 void EggShop::OnDisable() { std::erase(RunState<ActiveStands>(), this); }
 
 void EggShop::OnTriggerEnter(Collider& other) {
-    if (other.Object().HasTag(TagConst::kPlayer)) MessageBus::Publish(EventOpenEgg{this});
+    if (other.Object().HasTag(TagConst::PLAYER)) MessageBus::Publish(EventOpenEgg{this});
 }
 
 std::optional<int> CheapestEggPrice() {

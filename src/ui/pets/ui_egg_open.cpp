@@ -52,7 +52,7 @@ void UIEggOpen::OnEnable() {
 void UIEggOpen::OnFirstFrame() {
     SetAcive(settings.uiEggOpen, false);
     SetAcive(settings.rewardEgg, false);
-    _isFinishTutorialUIGachaPet = Preferences::GetInt(KeyPref::kFinishTutorialUiGachaPet) == 1;
+    _isFinishTutorialUIGachaPet = Preferences::GetInt(KeyPref::KEY_FINISH_TUTORIAL_UI_GACHA_PET) == 1;
 }
 
 void UIEggOpen::OnDisable() { MessageBus::Unsubscribe<EventOpenEgg>(*this); }
@@ -117,7 +117,7 @@ void UIEggOpen::CompletePurchase(int pets) {
     EggOpen(true, pets);
     if (std::exchange(_isFinishTutorialUIGachaPet, true)) return;
     SetAcive(settings.objTutorialUIGachaPet, false);
-    Preferences::SetInt(KeyPref::kFinishTutorialUiGachaPet, 1);
+    Preferences::SetInt(KeyPref::KEY_FINISH_TUTORIAL_UI_GACHA_PET, 1);
     Preferences::Flush();
 }
 

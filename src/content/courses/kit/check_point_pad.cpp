@@ -66,7 +66,7 @@ CheckPoint& AddCheckPointOnPad(SceneObject& parent, Vec3 top, float padRadius, i
 }
 
 SceneObject& AddLadder(SceneObject& parent, Vec3 foot, float height, const Theme& theme) {
-    SceneObject& ladder = parent.AddChild("Ladder", foot).SetLayer(Layers::kLadder).SetTag(TagConst::kLadders);
+    SceneObject& ladder = parent.AddChild("Ladder", foot).SetLayer(Layers::kLadder).SetTag(TagConst::LADDERS);
     ladder.Add<Collider>(Shape::Box({1.5f, height, kLadderThickness}, {0, height / 2, -kLadderThickness / 2}));
     ladder.Add<ModelRenderer>(MakeModel([&](ModelBuilder& m) {
         const auto offWall = m.At(kForward * -kLadderThickness / 2.0f);

@@ -116,8 +116,8 @@ void Course::AddFloor() {
     SceneObject& floor = Root().AddChild("Floor", kUp * -theme.floorDepth);
     floor.Add<EndlessPlane>(theme.floor);
     floor.AddChild("Net")
-        .SetTag(TagConst::kTrapTele)
+        .SetTag(TagConst::TRAP_TELE)
         .Add<Collider>(slab(kNetMargin, kNetDepth, kNetThickness), Solidity::Trigger);
     floor.SetLayer(Layers::kGround).Add<Collider>(slab(kFloorMargin, 0, kFloorThickness));
-    if (theme.deadlyFloor) floor.SetTag(TagConst::kTrap);
+    if (theme.deadlyFloor) floor.SetTag(TagConst::TRAP);
 }

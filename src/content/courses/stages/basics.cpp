@@ -61,7 +61,7 @@ void Slide::Build(StageBuilder& stage) const {
         for (const float x : kSides)
             m.Capsule({x * kChuteWidth / 2, 0.1f, 0}, 0.3f, span + 0.4f, stage.Look().trim, {90, 0, 0});
     }));
-    chute.SetLayer(Layers::kSlide).SetTag(TagConst::kSlide);
+    chute.SetLayer(Layers::kSlide).SetTag(TagConst::SLIDE);
     chute.Add<Collider>(Shape::Box({kChuteWidth + 0.6f, kChuteThickness, span}, kUp * -kChuteThickness / 2.0f));
     chute.Add<TextureScrolling>({.speedScroll = {0, -1.5f}});
     stage.KeepClear(from + slope / 2.0f, run / 2);

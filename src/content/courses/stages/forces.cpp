@@ -57,8 +57,8 @@ SceneObject& AddUpdraught(StageBuilder& stage, Vec3 foot, float width, float hei
         return stage.AddTrigger(name, foot + kUp * tall / 2.0f, Shape::Box({width, tall, width}));
     };
     // The lift ends below the top of the shaft, so that the player bobs there instead of being thrown out.
-    shaft("Wind", height + 5).SetTag(TagConst::kWind);
-    SceneObject& lift = shaft("Lift", height + kUpdraughtOvershoot).SetTag(TagConst::kWindForce);
+    shaft("Wind", height + 5).SetTag(TagConst::WIND);
+    SceneObject& lift = shaft("Lift", height + kUpdraughtOvershoot).SetTag(TagConst::WIND_FORCE);
     lift.Add<WindFlyForce>({.verticalVelocityFly = 6});
     return lift;
 }

@@ -31,7 +31,7 @@ void SpikedBall(ModelBuilder& m, Vec3 at, float radius, Color color) {
 }  // namespace
 
 SceneObject& MakeDeadly(SceneObject& object, const Shape& shape) {
-    object.SetTag(TagConst::kTrap).Add<Collider>(shape, Solidity::Trigger);
+    object.SetTag(TagConst::TRAP).Add<Collider>(shape, Solidity::Trigger);
     object.Add<Trap>();
     return object;
 }

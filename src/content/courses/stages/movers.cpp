@@ -36,7 +36,7 @@ void AddRail(StageBuilder& stage, Vec3 from, Vec3 to) {
 Platform AddRaft(StageBuilder& stage, Slot slot) {
     slot.role = Role::Loose;
     Platform raft = stage.Add(slot);
-    raft.object->SetTag(TagConst::kMovingPlatform);
+    raft.object->SetTag(TagConst::MOVING_PLATFORM);
     raft.moves = true;
     return raft;
 }

@@ -78,7 +78,7 @@ void AddChute(StageBuilder& stage, Vec3 from, Vec3 to, bool lit) {
                            for (const float x : kSides)
                                m.Capsule({x * kChuteWidth / 2, 0.05f, 0}, 0.42f, span + 0.9f, kWhite, {90, 0, 0});
                        }));
-    chute.SetLocalRotation(LookRotation(to - from)).SetLayer(Layers::kSlide).SetTag(TagConst::kSlide);
+    chute.SetLocalRotation(LookRotation(to - from)).SetLayer(Layers::kSlide).SetTag(TagConst::SLIDE);
     chute.Add<Collider>(Shape::Box(size + kRight * 1.2f, centre));
     stage.KeepClear(middle, kChuteWidth / 2 + 1);
     if (!lit) return;

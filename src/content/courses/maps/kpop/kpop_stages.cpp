@@ -113,7 +113,7 @@ void Equaliser::Build(StageBuilder& stage) const {
             Platform bar =
                 stage.AddBare({.gap = 0.9f, .rise = rise, .side = direction, .size = kBar, .role = Role::Loose});
             bar.moves = true;
-            bar.object->SetTag(TagConst::kMovingPlatform)
+            bar.object->SetTag(TagConst::MOVING_PLATFORM)
                 .Add<MoveTween>({.addPos = kUp * direction * kStroke, .duration = seconds});
             bar.object->Add<ModelRenderer>(MeterBar(kBar, stage.Drop(bar.top) + kStroke, bar.footing.color));
             stage.JumpOnto(bar);

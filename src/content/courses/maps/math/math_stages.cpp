@@ -155,7 +155,7 @@ void TurningRulers::Build(StageBuilder& stage) const {
     for (int i = 0; i < count; ++i) {
         Platform ruler = stage.AddBare({.gap = kGap, .size = {kWidth, length}, .role = Role::Loose});
         ruler.moves = true;
-        ruler.object->SetTag(TagConst::kMovingPlatform)
+        ruler.object->SetTag(TagConst::MOVING_PLATFORM)
             .Add<TrapRotation>({.speed = i % 2 ? -speed : speed, .rotY = true});
         ruler.object->Add<ModelRenderer>(
             MakeModel([&](ModelBuilder& m) { Ruler(m, ruler.footing.size, 0.4f, Cover(1 + i)); }));

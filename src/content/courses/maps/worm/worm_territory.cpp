@@ -58,7 +58,7 @@ void BuildSegment(SceneObject& segment) {
 
 SceneObject& AddWorm(SceneObject& parent, Vec3 at, Collider& territory, float speed) {
     // The tag alone: a Trap component would bite through a shield box.
-    SceneObject& head = AddBone(parent, "Head", {}, Face).SetPosition(at).SetTag(TagConst::kTrap);
+    SceneObject& head = AddBone(parent, "Head", {}, Face).SetPosition(at).SetTag(TagConst::TRAP);
     head.Add<Collider>(Shape::Sphere(0.9f), Solidity::Trigger);
     AddBonePair(head, "Fin", {0.9f, 0.2f, -0.4f}, [](ModelBuilder& m) {
         for (int i = 0; i < 2; ++i)
@@ -105,7 +105,7 @@ void AddShelter(SceneObject& parent, Vec3 pad) {
     for (const BoxShield* built : parent.GetAllInChildren<BoxShield>()) {
         if (glm::distance(built->Object().Position(), pad) < 1) return;
     }
-    SceneObject& box = parent.AddChild("ShieldBox", pad).SetTag(TagConst::kBoxShield);
+    SceneObject& box = parent.AddChild("ShieldBox", pad).SetTag(TagConst::BOXSHIELD);
     box.Add<Collider>(Shape::Box(kShelter, kUp * kShelter.y / 2.0f), Solidity::Trigger);
     box.Add<BoxShield>();
     Show(box, ShelterFrame);
