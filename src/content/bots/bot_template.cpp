@@ -3,6 +3,7 @@
 #include "bots/ai_bot_movement.h"
 #include "bots/ai_hit_box.h"
 #include "bots/fade_in_front_of_player.h"
+#include "bots/path_displayer.h"
 #include "content/bots/course_mesh.h"
 #include "content/models/effects.h"
 #include "data/data_manager.h"
@@ -48,13 +49,15 @@ AIBotMovement::Objects AddBodies(SceneObject& parent, const Catalogue& catalogue
 }
 
 void AddNavigation(SceneObject& bot) {
-    bot.Add<NavAgent>({.ground = kFooting});
-    bot.Add<AgentLinkMover>({
+    auto& agent = bot.Add<NavAgent>({.ground = kFooting});
+    auto& linkMover = bot.Add<AgentLinkMover>({
         .parabolaHeight = kParabolaHeight,
         .navMeshLinkTraversalTypes = {{OffMeshLinkMoveMethod::NormalSpeed, kRunArea},
                                       {OffMeshLinkMoveMethod::Parabola, kJumpArea},
                                       {OffMeshLinkMoveMethod::Ladder, kLadderArea}},
     });
+    // Ready for drawing a bot's way, which the game leaves undrawn.
+    bot.Add<PathDisplayer>({.agent = agent, .linkMover = linkMover});
 }
 
 /// Both are triggers, so that a bot is never in the player's way.

@@ -7,6 +7,7 @@
 #include "content/bots/waypoints.h"
 #include "content/scenes/map_scene.h"
 #include "data/session_info.h"
+#include "framework/extensions/objects_sort.h"
 
 namespace Bots {
 
@@ -14,7 +15,9 @@ void AddToMap(MapScene& map) {
     const BuiltCourse& course = map.course;
     if (!course.route || course.route->stages.empty()) return;
 
-    auto& surface = map.scene.Add("Navigation").Add<NavSurface>();
+    SceneObject& navigation = map.scene.Add("Navigation");
+    navigation.Add<NavmeshExtension>();
+    auto& surface = navigation.Add<NavSurface>();
     surface.Bake(GeometryAlong(*course.route, *course.root));
     std::vector<Trail> trails;
     for (const StageRoute& stage : course.route->stages) trails.push_back(LayTrail(stage, surface));

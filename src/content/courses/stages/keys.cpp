@@ -3,12 +3,14 @@
 #include "content/courses/stages/basics.h"
 #include "engine/graphics/model/model_renderer.h"
 #include "engine/graphics/paint/world_text.h"
+#include "flow/rooms/gen_keyboard.h"
 #include "flow/rooms/keyboard_key.h"
 
 namespace Stages {
 namespace {
 
 constexpr float kKeyPitch = 1.8f;
+constexpr float kKeyGap = 0.12f;
 constexpr float kCaseRim = 0.25f;
 /// A cap stands this far above the solid case, and is pressed nearly level with it.
 constexpr float kCapHeight = 0.3f;
@@ -44,8 +46,11 @@ void GiantKeys::Build(StageBuilder& stage) const {
                                      .role = Footing::Role::Deck});
     for (int i = 0; i < rows * columns; ++i) {
         const Vec2 place = (Vec2(i % columns, i / columns) - (grid - 1.0f) / 2.0f) * kKeyPitch;
-        AddKey(stage, deck.top + Vec3(place.x, 0, place.y), kKeyPitch - 0.12f, i, letters);
+        AddKey(stage, deck.top + Vec3(place.x, 0, place.y), kKeyPitch - kKeyGap, i, letters);
     }
+    // How the grid was laid out, for whoever lays out the next one.
+    deck.object->Add<GenKeyboard>({.x = columns, .y = rows, .distance = kKeyGap});
+    deck.object->Add<WrapKeyboardKeys>();
 }
 
 void KeySteps::Build(StageBuilder& stage) const {
