@@ -7,7 +7,9 @@
 #include "content/models/rig.h"
 #include "content/screens/kit/kit.h"
 #include "data/audio/audio_play.h"
+#include "devtools/captures.h"
 #include "engine/graphics/camera.h"
+#include "engine/input/key_actions.h"
 #include "framework/layers.h"
 #include "framework/motion/appear_anims.h"
 #include "framework/motion/button_scale.h"
@@ -61,6 +63,14 @@ UICharacterModel& AddStage(SceneObject& parent, const Sprite& picture) {
                                             .farPlane = 30,
                                             .layers = MaskOf(Layers::kPreview),
                                             .target = picture});
+    if (Engine::Current().IsDeveloper()) {
+        // F11 saves the character as the wardrobe shows it, for the avatar pictures.
+        auto& exporter = views.previewCamera->Object().Add<ExportTexture>(
+            {.dirPath = (Engine::Current().DataFolder() / "SaveImages").string()});
+        stage.Add<KeyActions>().BindButton({"F11"}, [&exporter](bool pressed) {
+            if (pressed) exporter.SaveTexture();
+        });
+    }
     stage.Add<CameraTouch>(std::move(views));
 
     return stage.Add<UICharacterModel>({.characterRoot = stage.AddChild("Character"),
