@@ -107,4 +107,21 @@ TEST_F(DeveloperToolsTest, ThePoolKeysSpawnReturnAndDestroy) {
     EXPECT_FALSE(spawned);
 }
 
+TEST_F(DeveloperToolsTest, HomeHasThePoolKeysAndTheMapOverlayChecksTheLinks) {
+    Launch({.server = ServerWithOverlay(), .developer = true});
+    ASSERT_TRUE(game->WaitUntil([&] { return game->SceneName() == "Home"; }));
+    const SceneObject* tray = Scenes::Current().Root().FindDescendant("PoolTest");
+    ASSERT_TRUE(tray);
+    for (const char* key : {"Q", "W"}) Press(key);
+    Press("E");
+    EXPECT_EQ(tray->GetAllInChildren<PimEx::PoolableObject>().size(), 2);
+    EXPECT_EQ(Scenes::Current().Root().GetAllInChildren<PimEx::PoolableObject>().size(), 3);
+    Press("R");
+    EXPECT_TRUE(tray->GetAllInChildren<PimEx::PoolableObject>().empty());
+
+    game->Open("Obby");
+    game->Tap("Developer/Links");
+    EXPECT_EQ(log.Take(LogLevel::Info, "Found 0 broken NavMesh link(s) under 'Obby'"), 1);
+}
+
 }  // namespace
