@@ -3,6 +3,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <sched.h>
+
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -20,6 +24,17 @@ bool IsSet(const char* variable) {
 }
 
 Failure SdlFailure(const std::string& what) { return {what + ": " + SDL_GetError()}; }
+
+/// The software rasteriser starts a thread for every core it may use, and the game's own thread, which prepares the
+/// next frame and sends it, then shares a core with one of them. Leaving it a core of its own made frames both shorter
+/// and cheaper in processor time. A graphics card's driver reads no such setting, and one set by hand is kept.
+void LeaveTheGameACore() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof(cores), &cores) != 0) return;
+    const int count = CPU_COUNT(&cores);
+    if (count > 1) setenv("LP_NUM_THREADS", std::to_string(count - 1).c_str(), 0);
+}
 
 }  // namespace
 
@@ -52,6 +67,8 @@ GlContext::~GlContext() {
 }
 
 Status GlContext::Create(const Window::Options& options, unsigned windowFlags) {
+    // Before the driver loads, which is when it reads it.
+    LeaveTheGameACore();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
