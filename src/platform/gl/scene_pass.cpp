@@ -15,6 +15,9 @@ constexpr int kAnyPattern = 32;
 constexpr float kNoFloor = -1e9f;
 /// With a sun shadow beside it, the round one only needs to mark the spot.
 constexpr float kBlobShareInSun = 0.75f;
+/// The software rasteriser starts on what it has been sent only when told to. Sent in parts, each part is drawn while
+/// the next is still being prepared, and a frame took a quarter less time for the same processor time.
+constexpr int kTrianglesPerPart = 10'000;
 /// The sky shader's columns times its rows, in two triangles each.
 constexpr int kSkyVertices = 8 * 16 * 6;
 
@@ -97,12 +100,16 @@ void ScenePass::Draw(const SceneView& view, const Atmosphere& atmosphere, std::o
 
     _meshes.SetInstances(view.Instances());
     const float floorHeight = FloorHeight(view);
+    int sentUntil = _figures.triangles + kTrianglesPerPart;
     const auto drawBatches = [&](bool transparent) {
         for (const SceneView::Batch& batch : view.Batches()) {
             if (batch.transparent != transparent) continue;
             const bool anyPattern = drawnOnce && !batch.litAtCorners;
             DrawBatch(batch, anyPattern ? kAnyPattern : VariantOf(batch),
                       _sun && (anyPattern || batch.pattern != Pattern::Glow), floorHeight);
+            if (_figures.triangles < sentUntil) continue;
+            glFlush();
+            sentUntil = _figures.triangles + kTrianglesPerPart;
         }
     };
     drawBatches(false);
