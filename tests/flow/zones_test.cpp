@@ -55,6 +55,7 @@ TEST_F(ZoneTest, EachEntryCountsOneAdvertAndTheSkinIsThenWornForGood) {
     StandAt(kSpot, 4);
     EXPECT_EQ(Sign<ModelTrigger>(), "1/3");
     EXPECT_THAT(AdvertsShown(), ElementsAre("popup_shop_walk"));
+    EXPECT_EQ(Bar(), 1) << "the bar stays full while the player stays";
 
     StandAt(kAway, 0.2);
     Visit(2);

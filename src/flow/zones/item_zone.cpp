@@ -46,10 +46,10 @@ SceneObject* ItemZone::ShowPreview(const Template& model, const Ref<SceneObject>
     return &Instantiate(model, parent.Get()).SetLocalPosition({}).SetLocalEuler({}).SetActive(true);
 }
 
-void ItemZone::WatchAdvert(const AdPlacement& placement, std::function<void()> count) {
-    Adverts::Rewarded(*this, placement, [this, count = std::move(count)] {
+void ItemZone::WatchAdvert(const AdPlacement& placement, std::function<void()> count, bool emptiesBar) {
+    Adverts::Rewarded(*this, placement, [this, count = std::move(count), emptiesBar] {
         count();
         RefreshWalkOwnershipVisual();
-        gauge.Cancel();
+        if (emptiesBar) gauge.Cancel();
     });
 }

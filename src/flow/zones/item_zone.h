@@ -50,6 +50,7 @@ protected:
     void Open();
     void Close();
     static SceneObject* ShowPreview(const Template& model, const Ref<SceneObject>& parent);
-    /// Asks for a rewarded advert; once it is watched, calls `count` and shows the new state.
-    void WatchAdvert(const AdPlacement& placement, std::function<void()> count);
+    /// Asks for a rewarded advert; once it is watched, calls `count` and shows the new state. The skin zone's bar stays
+    /// full until the player leaves; the other zones' bars empty.
+    void WatchAdvert(const AdPlacement& placement, std::function<void()> count, bool emptiesBar = true);
 };

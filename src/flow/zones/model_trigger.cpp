@@ -53,9 +53,13 @@ void ModelTrigger::OnFirstFrame() {
 void ModelTrigger::OnFilled() {
     constexpr auto kPlacement = AnalyticsEventMKTEnum::popup_shop_walk;
     if (_modelData) {
-        _modelData->IsBuy() ? WearSkin() : WatchAdvert(kPlacement, [this] { CountSkinAdvert(); });
+        _modelData->IsBuy() ? WearSkin()
+                            : WatchAdvert(
+                                  kPlacement, [this] { CountSkinAdvert(); }, false);
     } else if (_packAsset) {
-        _packAsset->IsUnlock() ? UseItem() : WatchAdvert(kPlacement, [this] { CountPackAdvert(); });
+        _packAsset->IsUnlock() ? UseItem()
+                               : WatchAdvert(
+                                     kPlacement, [this] { CountPackAdvert(); }, false);
     }
 }
 

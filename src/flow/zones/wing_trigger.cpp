@@ -20,7 +20,7 @@ void WingTrigger::OnDisable() {
 void WingTrigger::OnFirstFrame() {
     if (!StaysOpen()) return;
     const WingSO* wings = DataManager::Instance().Wing();
-    if (!wings) return Close();
+    if (!wings) return SetEnabled(false);
     if (settings.pickRandomFromUnowned) {
         Candidates candidates;
         for (const WingAsset& wing : wings->Entries()) candidates.Add(wing.id, wing.IsBuy());
