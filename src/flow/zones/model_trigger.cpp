@@ -52,14 +52,18 @@ void ModelTrigger::OnFirstFrame() {
 
 void ModelTrigger::OnFilled() {
     constexpr auto kPlacement = AnalyticsEventMKTEnum::popup_shop_walk;
-    if (_modelData) {
-        _modelData->IsBuy() ? WearSkin()
-                            : WatchAdvert(
-                                  kPlacement, [this] { CountSkinAdvert(); }, false);
+    /// The bar stays full until the player leaves.
+    constexpr bool kEmptiesBar = false;
+    if (_modelData && _modelData->IsBuy()) {
+        WearSkin();
+    } else if (_modelData) {
+        const auto count = [this] { CountSkinAdvert(); };
+        WatchAdvert(kPlacement, count, kEmptiesBar);
+    } else if (_packAsset && _packAsset->IsUnlock()) {
+        UseItem();
     } else if (_packAsset) {
-        _packAsset->IsUnlock() ? UseItem()
-                               : WatchAdvert(
-                                     kPlacement, [this] { CountPackAdvert(); }, false);
+        const auto count = [this] { CountPackAdvert(); };
+        WatchAdvert(kPlacement, count, kEmptiesBar);
     }
 }
 
