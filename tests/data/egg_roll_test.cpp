@@ -16,9 +16,11 @@ TEST(EggRollTest, GivesKnownPetsInProportionToTheirWeights) {
         std::map<int, double> shares;
     } cases[] = {
         {{{0, 70}, {1, 20}, {2, 2.5f, 7.5f}}, {{0, 0.7}, {1, 0.2}, {2, 0.1}}},
-        {{{0, 0}, {kUnknown, 90}, {1, 10}}, {{1, 1}}},
+        // Eight rolls in a row land on the unknown pet 0.9^8 of the time; the first known one is then given.
+        {{{0, 0}, {kUnknown, 90}, {1, 10}}, {{0, 0.4305}, {1, 0.5695}}},
         {{{0, 0}, {1, 0}}, {{kNothing, 1}}},
-        {{{kUnknown, 100}, {0, 0}}, {{kNothing, 1}}},
+        {{{kUnknown, 100}, {0, 0}}, {{0, 1}}},
+        {{{kUnknown, 100}}, {{kNothing, 1}}},
         {{}, {{kNothing, 1}}},
     };
     RandomGenerator random(7);

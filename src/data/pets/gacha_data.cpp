@@ -26,8 +26,10 @@ const EggShopItem* RollEgg(std::span<const EggShopItem> items, const PetListAsse
         const EggShopItem* hit = ItemAt(items, random.Range(0.0f, total));
         if (hit && catalogue->GetPetAssetById(hit->id)) return hit;
     }
+    // The coins are already spent: any pet that the egg lists and the game knows, even one shown at 0%, is better
+    // than none.
     for (const EggShopItem& item : items) {
-        if (item.Weight() > 0 && catalogue->GetPetAssetById(item.id)) return &item;
+        if (catalogue->GetPetAssetById(item.id)) return &item;
     }
     return nullptr;
 }
