@@ -1,3 +1,5 @@
+#include <set>
+
 #include "services/ads_util.h"
 #include "support/game_test.h"
 #include "support/services_test.h"
@@ -50,6 +52,22 @@ TEST_F(HouseAdvertsTest, TheBannerGivesWayToTheRectangleAndComesBackWithAllItsPi
         AdsUtil::Instance().ShowBannerAd();
     }
     EXPECT_EQ(log.TakeWarnings("No sprite"), 0);
+}
+
+TEST_F(HouseAdvertsTest, NoAdvertPitchesTheMapBeingPlayed) {
+    Launch({.server = ExampleServerFolder(), .terminalLevel = LogLevel::Error});
+    game->Open("Kpop");
+    std::set<std::string> pitched;
+    for (int turn = 0; turn < 16; ++turn) {
+        AdsUtil::Instance().HideBannerAd();
+        AdsUtil::Instance().ShowBannerAd();
+        game->Wait(0.1);
+        for (const std::string& text : game->Texts()) {
+            if (text.find(": ") != std::string::npos) pitched.insert(text.substr(0, text.find(": ")));
+        }
+    }
+    EXPECT_EQ(pitched.size(), 7U) << "every other map takes its turn";
+    EXPECT_FALSE(pitched.contains("Kpop"));
 }
 
 }  // namespace

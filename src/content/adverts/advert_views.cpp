@@ -1,5 +1,7 @@
 #include "content/adverts/advert_views.h"
 
+#include <algorithm>
+
 #include "content/models/runner/skins.h"
 #include "content/screens/home/map_cards.h"
 #include "content/screens/kit/kit.h"
@@ -31,7 +33,16 @@ constexpr Pitch kPitches[] = {
     {SceneType::Honey, "Climb the hive, mind the stingers!", "queenie", 0xF08A20, 0xFFE680},
 };
 
-const Pitch& PitchFor(int turn) { return kPitches[static_cast<std::size_t>(turn) % std::size(kPitches)]; }
+/// Takes turns among the maps other than the one being played: an advert for it would tell the player nothing.
+const Pitch& PitchFor(int turn) {
+    const SceneType playing = SplashSceneManager::Instance().CurrentScene();
+    const auto isOther = [playing](const Pitch& pitch) { return pitch.map != playing; };
+    int skipped = turn % static_cast<int>(std::ranges::count_if(kPitches, isOther));
+    for (const Pitch& pitch : kPitches) {
+        if (isOther(pitch) && skipped-- == 0) return pitch;
+    }
+    return kPitches[0];
+}
 
 Image& AddMascot(SceneObject& parent, const Pitch& pitch, const Placement& place) {
     Image& mascot = Sticker(parent, "", place);
