@@ -93,7 +93,11 @@ void AddSearchlight(Site& site, Vec3 at, float length, Color color) {
 }
 
 void Crowd(Site& site) {
-    SceneObject& fans = AddBone(AddNearbyOnly(site.object, 55), "Fans", kUp * 0.1f, [&](ModelBuilder& m) {
+    // The floor is deadly, so the fans have a riser of their own: a crowd standing on the floor would show it as safe.
+    constexpr float kRiser = 0.5f;
+    site.model.Hexagon(kUp * kRiser / 2.0f, 1.7f, kRiser, kCabinet, 0);
+    site.model.Hexagon(kUp * (kRiser - 0.08f), 1.76f, 0.12f, Material::Glow(Neon(site.index)), 0);
+    SceneObject& fans = AddBone(AddNearbyOnly(site.object, 55), "Fans", kUp * (kRiser + 0.05f), [&](ModelBuilder& m) {
         const auto unlit = m.NoShadow();
         for (int i = 0; i < 3; ++i) {
             const auto place = m.At(OnCircle(i * 120 + site.index * 37, 0.85f), {0, i % 2 * 180, 0});
@@ -231,13 +235,14 @@ Theme KpopTheme() {
                        .sunlight = 0x38303A,
                        .ambientAbove = 0xC4BEEA,
                        .ambientBelow = 0xC090E0},
-        .floor = {.style = PlaneStyle::Tiles,
-                  .deep = 0x170F42,
-                  .shallow = 0x241662,
-                  .highlight = 0xC93CD8,
+        // A charged floor, whose crackling veins tell a player at once not to land on it.
+        .floor = {.style = PlaneStyle::Cells,
+                  .deep = 0x1A0B44,
+                  .shallow = 0x4A1A8C,
+                  .highlight = 0xFF4FD0,
                   .distant = 0x40208C,
-                  .scale = 1,
-                  .speed = 0},
+                  .scale = 0.8f,
+                  .speed = 0.6f},
         .palette = {std::begin(kNeons), std::end(kNeons)},
         .hazard = 0xFF2D3F,
         .trim = kChrome,
