@@ -159,8 +159,12 @@ std::optional<std::string> RandomPlayer::Hindrance() const {
     if (!player.Controller().IsEnabled()) return "the player cannot move";
     if (!player.VirtualCamera().IsActive()) return "the camera does not follow";
     const Test::PlayerInputManager& input = player.PlayerInput();
-    if (input.move != Vec2(0) || input.look != Vec2(0) || input.jetpack != 0 || input.highSpeed) {
-        return "a control acts though nothing is held";
+    const std::pair<std::string_view, bool> held[] = {{"move", input.move != Vec2(0)},
+                                                      {"look", input.look != Vec2(0)},
+                                                      {"jetpack", input.jetpack != 0},
+                                                      {"sprint", input.highSpeed}};
+    for (const auto& [control, acts] : held) {
+        if (acts) return fmt::format("the {} control acts though nothing is held", control);
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "data/saves/pref.h"
 #include "engine/audio/audio.h"
 #include "engine/canvas/graphic.h"
+#include "engine/input/input.h"
 #include "engine/online/device.h"
 #include "flow/session/check_point.h"
 #include "support/player_test.h"
@@ -186,6 +187,27 @@ TEST_F(MapScreensTest, ABoosterSpendsItsFreeUseAndCountsDownOnlyWhilePlaying) {
     EXPECT_TRUE(Player().IsShield());
     game->Wait(1);
     EXPECT_FALSE(Player().IsShield());
+}
+
+TEST_F(MapScreensTest, AJetpackButtonHiddenUnderTheFingerLetsGoOfTheFlight) {
+    Pref::SetBoosterJetpackFreeUses(1);
+    Tap("Hud/Jetpack");
+    ASSERT_TRUE(Player().IsIn<::Test::OnJetPackState>());
+    const std::vector<Pressable> buttons = game->Buttons();
+    const auto down = std::ranges::find(buttons, "Jetpack/Down", &Pressable::name);
+    ASSERT_NE(down, buttons.end());
+    Input::PushFingerDown(1, down->point);
+    game->Wait(0.1);
+    EXPECT_EQ(Player().PlayerInput().jetpack, -1);
+
+    // The flight ends while the player lies dead, which leaves the state without the usual exit.
+    Player().Die();
+    Session().ButtonChange();
+    Tap("Revive/Close");
+    Input::PushFingerUp(1, down->point);
+    game->Wait(0.1);
+    EXPECT_FALSE(Player().IsIn<::Test::OnJetPackState>());
+    EXPECT_EQ(Player().PlayerInput().jetpack, 0);
 }
 
 TEST_F(MapScreensTest, CountersCountToTheLastAmountEvenWhileTheGameIsStopped) {

@@ -32,11 +32,12 @@ void ControlMixer::OnFrame() {
     const GameManager* session = GameManager::Instance();
     if (!session) return;
     if (settings.keys) settings.keys->SetEnabled(session->IsPlaying() && Time::Scale() > 0);
-    // A button that is hidden under the finger reports no release.
+    // A button that is hidden under the finger reports no release. A flight can end with a jetpack button held, even
+    // while the player lies dead and the state's own exit does not run, so that release is passed on.
     if (session->Player()->IsIn<Test::OnJetPackState>()) {
         _jump.touch = false;
-    } else {
-        _jetpack.touch = 0;
+    } else if (_jetpack.touch != 0) {
+        Jetpack(Source::Touch, 0);
     }
 }
 
