@@ -20,6 +20,11 @@ constexpr float kFallForesightSeconds = 0.3f;
 constexpr float kLandedClearance = 0.9f;
 constexpr float kRiseDegreesPerSecond = 130;
 constexpr int kRiseHalvings = 7;
+/// Down in a slot between two walls, every view from behind is pressed up against one of them, and only one from
+/// nearly overhead, past the steepest pitch, still shows the target.
+constexpr float kOverheadPitch = 88;
+/// A lens pulled in to this share of its distance or less is too close to show the target.
+constexpr float kCrampedShare = 0.3f;
 /// A cast that starts this far inside something does not hit it again.
 constexpr float kStepInside = 0.1f;
 
@@ -134,6 +139,9 @@ void FollowCamera::RiseOverObstacles(Vec3 target, Vec3 anchor, bool falling, boo
             // that edge and what stands beside it. From as high as it may, it looks down past the edge instead.
             wanted = highest;
         }
+        const float overhead = kOverheadPitch - pitch;
+        const float roomAtWanted = room(wanted, settings.thinSlab);
+        if (roomAtWanted <= kCrampedShare && room(overhead, settings.thinSlab) > roomAtWanted) wanted = overhead;
     }
 
     if (snap || wanted > _rise) {

@@ -3,8 +3,9 @@
 #include "engine/scene/component.h"
 
 /// Holds the main camera behind a target, looking the way the target does. When something solid is in between, it rises
-/// over it if it may, and otherwise pulls in: over a target that is falling, from as high as it may. Of those that are
-/// enabled, the latest one drives. It moves its own object along with the camera.
+/// over it if it may, and otherwise pulls in: over a target that is falling, from as high as it may, and over one down
+/// in a slot that every view from behind is pressed into, from nearly overhead. Of those that are enabled, the latest
+/// one drives. It moves its own object along with the camera.
 class FollowCamera final : public Component {
 public:
     struct Settings {

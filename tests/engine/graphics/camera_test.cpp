@@ -103,6 +103,20 @@ TEST_F(CameraTest, SeesThroughAThinSlabOverheadButNotTheWallBehindItOrASlabUnder
     EXPECT_EQ(look.Shown(kWhite).color.a, 1);
 }
 
+TEST_F(CameraTest, LooksDownIntoASlotThatEveryViewFromBehindIsPressedInto) {
+    SceneObject& target = AddObject("Target").SetLocalEuler({17, 0, 0});
+    Follow(target).settings.steepestPitch = 60;
+    for (const float side : kSides) AddObject("Wall", {0, 0, side * 1.2f}).Add<Collider>(Shape::Box({9, 8, 1}));
+    RunSeconds(1);
+    EXPECT_GT(glm::distance(Eye(), target.Position()), 3);
+    EXPECT_GT(EulerAngles(camera.Object().Rotation()).x, 80);
+
+    // Out of the slot, it comes back down behind the target.
+    target.SetPosition({0, 0, 20});
+    RunSeconds(2);
+    EXPECT_NEAR(EulerAngles(camera.Object().Rotation()).x, 17, 0.1f);
+}
+
 TEST_F(CameraTest, HoldsStillForATargetThatIsAboutToLandBeyondAGap) {
     SceneObject& target = AddObject("Target", {0, 3, -2}).SetLocalEuler({17, 0, 0});
     Follow(target).settings.steepestPitch = 60;
