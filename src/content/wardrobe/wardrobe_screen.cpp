@@ -38,7 +38,7 @@ constexpr View kViews[] = {
     {EquipType::Head, {0.8f, 2.3f, 4.8f}, 1.3f, 36},
     {EquipType::Body, {1.5f, 1.4f, 5.4f}, 0.9f, 36},
     {EquipType::Hand, {-2.0f, 1.5f, 5.3f}, 0.9f, 36},
-    {EquipType::Foot, {2.0f, 0.9f, 4.2f}, 0.5f, 36},
+    {EquipType::Foot, {1.8f, 0.4f, 5.0f}, 0.9f, 36},
     {EquipType::Back, {3.4f, 1.6f, -4.6f}, 0.9f, 36},
 };
 
