@@ -19,6 +19,9 @@ constexpr float kFallForesightSeconds = 0.3f;
 /// About how far above the ground a target comes to rest.
 constexpr float kLandedClearance = 0.9f;
 constexpr float kRiseDegreesPerSecond = 130;
+/// Up out of a view that is pressed against a wall, which shows nothing, before a falling target has dropped from
+/// sight.
+constexpr float kCrampedRiseDegreesPerSecond = 600;
 constexpr int kRiseHalvings = 7;
 /// Down in a slot between two walls, every view from behind is pressed up against one of them, and only one from
 /// nearly overhead, past the steepest pitch, still shows the target.
@@ -126,6 +129,7 @@ void FollowCamera::RiseOverObstacles(Vec3 target, Vec3 anchor, bool falling, boo
     const float pitch = DeltaAngle(0, EulerAngles(RotationAt(0)).x);
     const float highest = settings.steepestPitch - pitch;
     float wanted = 0;
+    bool cramped = false;
     if (pitch > 0 && highest > 0 && !isClear(0)) {
         if (isClear(highest)) {
             float blocked = 0;
@@ -141,11 +145,13 @@ void FollowCamera::RiseOverObstacles(Vec3 target, Vec3 anchor, bool falling, boo
         }
         const float overhead = kOverheadPitch - pitch;
         const float roomAtWanted = room(wanted, settings.thinSlab);
+        cramped = room(_rise, settings.thinSlab) <= kCrampedShare;
         if (roomAtWanted <= kCrampedShare && room(overhead, settings.thinSlab) > roomAtWanted) wanted = overhead;
     }
 
     if (snap || wanted > _rise) {
-        _rise = snap ? wanted : MoveTowards(_rise, wanted, kRiseDegreesPerSecond * Time::UnscaledDelta());
+        const float speed = cramped ? kCrampedRiseDegreesPerSecond : kRiseDegreesPerSecond;
+        _rise = snap ? wanted : MoveTowards(_rise, wanted, speed * Time::UnscaledDelta());
         _riseSpeed = 0;
     } else {
         _rise = SmoothDamp(_rise, wanted, _riseSpeed, settings.easeOutTime, Time::UnscaledDelta());

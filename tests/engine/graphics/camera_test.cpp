@@ -111,6 +111,16 @@ TEST_F(CameraTest, LooksDownIntoASlotThatEveryViewFromBehindIsPressedInto) {
     EXPECT_GT(glm::distance(Eye(), target.Position()), 3);
     EXPECT_GT(EulerAngles(camera.Object().Rotation()).x, 80);
 
+    // Dropped into the slot from above, the target is looked down on before it has fallen a metre past the walls' tops.
+    target.SetPosition({0, 12, 20});
+    RunSeconds(1);
+    for (float height = 6; height > 3; height -= 0.2f) {
+        target.SetPosition({0, height, 0});
+        RunFrames();
+    }
+    EXPECT_GT(EulerAngles(camera.Object().Rotation()).x, 80);
+    EXPECT_GT(glm::distance(Eye(), target.Position()), 3);
+
     // Out of the slot, it comes back down behind the target.
     target.SetPosition({0, 0, 20});
     RunSeconds(2);
