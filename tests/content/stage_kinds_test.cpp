@@ -74,12 +74,24 @@ TEST_F(StageKinds, OnlyTheRightAnswersHold) {
     });
     std::vector<std::string> sound;
     std::vector<Vec3> weak;
+    std::optional<Vec3> five;
     for (const GlassBreak* tile : Scenes::FindAll<GlassBreak>()) {
         const auto* number = tile->Object().GetInChildren<WorldText>();
         if (!tile->settings.posSpawn) continue;
         tile->settings.canBreak ? weak.push_back(tile->Object().Position()) : sound.push_back(number->Text());
+        if (!tile->settings.canBreak && number->Text() == "5") five = tile->Object().Position();
     }
     EXPECT_THAT(sound, testing::UnorderedElementsAre("5", "0", "56", "6", "7", "14", "21"));
+
+    // Found, the answer takes the place of the question mark on the board.
+    const auto boardSays = [](const std::string& text) {
+        return std::ranges::any_of(Scenes::FindAll<WorldText>(),
+                                   [&](const WorldText* shown) { return shown->Text() == text; });
+    };
+    ASSERT_TRUE(five && boardSays("2 + 3 = ?"));
+    game->Place(*five + kUp * 0.1f);
+    EXPECT_TRUE(game->WaitUntil([&] { return boardSays("2 + 3 = 5"); }, 1));
+
     ASSERT_EQ(weak.size(), 11);
     game->Place(weak.front() + kUp * 0.1f);
     EXPECT_TRUE(game->WaitUntil(IsPlayerDead, 2));

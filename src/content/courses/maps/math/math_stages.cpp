@@ -37,7 +37,7 @@ Platform HopOntoLanding(StageBuilder& stage, int tiles) {
 }
 
 /// Beside a row of that many tiles, where it never comes between the player and the camera.
-void AddBoard(StageBuilder& stage, Vec3 row, int tiles, std::string text, float textSize) {
+WorldText& AddBoard(StageBuilder& stage, Vec3 row, int tiles, std::string text, float textSize) {
     const Vec3 at = row + Vec3(tiles * kTilePitch / 2 + kBoard.x / 2 - 0.3f, 2.9f, 1.5f);
     const float leg = stage.Drop(at);
     SceneObject& board =
@@ -48,14 +48,16 @@ void AddBoard(StageBuilder& stage, Vec3 row, int tiles, std::string text, float 
                                Pencil(m, leg + kBoard.y / 2 + 1.1f, 0.24f, Cover(stage.Index() + (x > 0)));
                            }
                        }));
-    board.SetLocalEuler({0, 14, 0})
-        .AddChild("Question", kForward * -0.2f)
-        .Add<WorldText>({.text = std::move(text), .size = textSize, .outline = 0});
+    WorldText& question = board.SetLocalEuler({0, 14, 0})
+                              .AddChild("Question", kForward * -0.2f)
+                              .Add<WorldText>({.text = std::move(text), .size = textSize, .outline = 0});
     stage.KeepClear(at, kBoard.x / 2);
     stage.KeepClear(at - kForward * 6.0f, kBoard.x / 2);
+    return question;
 }
 
-void AddNumberTile(StageBuilder& stage, const Platform& tile, int number, bool holds, float labelHeight) {
+/// Gives the trigger that tells when the player has found the tile that holds, if this is the one.
+BoxEventTrigger* AddNumberTile(StageBuilder& stage, const Platform& tile, int number, bool holds, float labelHeight) {
     SceneObject& object = *tile.object;
     auto& look = object.Add<ModelRenderer>(MakeModel([&](ModelBuilder& m) {
         m.Box(kUp * -0.25f, {kTile.x, 0.5f, kTile.y}, tile.footing.color, 0.2f);
@@ -69,7 +71,7 @@ void AddNumberTile(StageBuilder& stage, const Platform& tile, int number, bool h
                           .plate = kSlate,
                           .faceCamera = true,
                           .maxDistance = 24});
-    if (!holds) return;
+    if (!holds) return nullptr;
 
     stage.JumpOnto(tile);
     auto& solved = object.Add<BoxEventTrigger>({.isOnce = true});
@@ -79,22 +81,26 @@ void AddNumberTile(StageBuilder& stage, const Platform& tile, int number, bool h
         look.settings.color = kRightAnswer;
         label.SetActive(false);
     });
+    return &solved;
 }
 
-/// A tile for each of the numbers, in a random order. Only the first number's holds.
-void AddNumberRow(StageBuilder& stage, const std::vector<int>& numbers, float rise, float labelHeight) {
+/// A tile for each of the numbers, in a random order. Only the first number's holds, and its trigger is given.
+BoxEventTrigger& AddNumberRow(StageBuilder& stage, const std::vector<int>& numbers, float rise, float labelHeight) {
     const int count = static_cast<int>(numbers.size());
     const int shift = stage.Chance().Range(0, count);
     const Vec3 edge = stage.cursor;
+    BoxEventTrigger* solved = nullptr;
     for (int i = 0; i < count; ++i) {
         stage.cursor = edge;
         const float side = (i - (count - 1) / 2.0f) * kTilePitch;
         const int which = (i + shift) % count;
         const Platform tile =
             stage.AddBare({.gap = kRowGap, .rise = rise, .side = side, .size = kTile, .role = Role::Loose});
-        AddNumberTile(stage, tile, numbers[which], which == 0, labelHeight);
+        if (BoxEventTrigger* holding = AddNumberTile(stage, tile, numbers[which], which == 0, labelHeight))
+            solved = holding;
     }
     stage.cursor.x = edge.x;
+    return *solved;
 }
 
 }  // namespace
@@ -125,9 +131,11 @@ void Sum::Build(StageBuilder& stage) const {
     }
 
     HopOntoLanding(stage, choices);
-    AddNumberRow(stage, numbers, 0, choices % 2 ? kLabelHeight : Pickups::kHoverHeight);
-    AddBoard(stage, stage.cursor, choices, fmt::format("{} {} {} = ?", left, kSigns[static_cast<int>(sign)], right),
-             1.15f);
+    BoxEventTrigger& solved = AddNumberRow(stage, numbers, 0, choices % 2 ? kLabelHeight : Pickups::kHoverHeight);
+    const std::string sum = fmt::format("{} {} {} = ", left, kSigns[static_cast<int>(sign)], right);
+    WorldText& question = AddBoard(stage, stage.cursor, choices, sum + "?", 1.15f);
+    // Once found, the answer stands on the board.
+    solved.event.Connect(question, [&question, answer = sum + std::to_string(Answer())] { question.SetText(answer); });
     const Platform landing = HopOntoLanding(stage, choices);
     Pickups::Coin(stage.Root(), landing.top + kUp * Pickups::kHoverHeight);
 }
