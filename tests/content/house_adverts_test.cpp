@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/canvas/label.h"
+
 #include "services/ads_util.h"
 #include "support/game_test.h"
 #include "support/services_test.h"
@@ -56,7 +58,26 @@ TEST_F(HouseAdvertsTest, TheBannerGivesWayToTheRectangleAndComesBackWithAllItsPi
 
 TEST_F(HouseAdvertsTest, NoAdvertPitchesTheMapBeingPlayed) {
     Launch({.server = ExampleServerFolder(), .terminalLevel = LogLevel::Error});
+    game->TapWhenShown("Advert/Close");
+    game->TapWhenShown("Wardrobe/Close");
+    const auto bannerPitch = [] {
+        const SceneObject* banner = Scenes::Persistent().Root().Find("Adverts/Banner");
+        for (const Label* label : banner ? banner->GetAllInChildren<Label>() : std::vector<Label*>()) {
+            if (const std::size_t colon = label->Text().find(": "); colon != std::string::npos)
+                return label->Text().substr(0, colon);
+        }
+        return std::string();
+    };
+    // The banner stays up from Home into the map, so it turns away from the map that it pitched there.
+    for (int turn = 0; turn < 8 && bannerPitch() != "Kpop"; ++turn) {
+        AdsUtil::Instance().HideBannerAd();
+        AdsUtil::Instance().ShowBannerAd();
+    }
+    ASSERT_EQ(bannerPitch(), "Kpop");
     game->Open("Kpop");
+    EXPECT_NE(bannerPitch(), "");
+    EXPECT_NE(bannerPitch(), "Kpop");
+
     std::set<std::string> pitched;
     for (int turn = 0; turn < 16; ++turn) {
         AdsUtil::Instance().HideBannerAd();

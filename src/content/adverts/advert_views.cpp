@@ -67,6 +67,33 @@ SceneObject& AddCard(SceneObject& canvas, std::string name, const Pitch& pitch, 
     return card.Object().SetName(std::move(name));
 }
 
+void FillBanner(Image& card, const Pitch& pitch) {
+    BoxStyle& look = card.settings.boxes.back().style;
+    look.color = pitch.top;
+    look.bottomColor = pitch.bottom;
+    SceneObject& words = Group(card.Object(), "_Pitch");
+    AddMark(words, Left(46, 0, 68, 24), 15);
+    Text(words, fmt::format("{}: {}", pitch.Title(), pitch.line), Fill(88, 2, 52, 2), {.size = 20});
+    Picture(words, fmt::format("skins/{}/icon", pitch.skin), Right(30, 2, 38, 38));
+}
+
+/// A banner outlives changes of scene, so once the player opens the map that it pitches, it turns to another.
+class BannerTurns final : public Component {
+public:
+    struct Settings {
+        const Pitch* shown = nullptr;
+        int turn = 0;
+    } settings;
+
+private:
+    void OnFrame() override {
+        if (settings.shown->map != SplashSceneManager::Instance().CurrentScene()) return;
+        settings.shown = &PitchFor(++settings.turn);
+        if (SceneObject* words = Object().Find("_Pitch")) words->DestroyNow();
+        FillBanner(Object().Require<Image>(), *settings.shown);
+    }
+};
+
 }  // namespace
 
 FullScreen AddFullScreen(SceneObject& canvas, int turn) {
@@ -101,9 +128,8 @@ void FullScreen::Animate(float seconds) const {
 SceneObject& AddBanner(SceneObject& canvas, int turn) {
     const Pitch& pitch = PitchFor(turn);
     SceneObject& card = AddCard(canvas, "Banner", pitch, Bottom(0, 19, 560, 36));
-    AddMark(card, Left(46, 0, 68, 24), 15);
-    Text(card, fmt::format("{}: {}", pitch.Title(), pitch.line), Fill(88, 2, 52, 2), {.size = 20});
-    Picture(card, fmt::format("skins/{}/icon", pitch.skin), Right(30, 2, 38, 38));
+    FillBanner(card.Require<Image>(), pitch);
+    card.Add<BannerTurns>({&pitch, turn});
     return card;
 }
 
