@@ -56,8 +56,9 @@ void AddGuessHearts(MapScreens& screens) {
 
     Button& refill = RoundButton(row, "Refill", "icons/plus", Sized(56, 58), kGreen);
     Opens(refill, popup.root);
+    // Above the controls' hints, and clear of the band at the foot of the screen where a banner advert may lie.
     const PillParts rules =
-        Pill(screens.hud, "icons/sound", "Stand on the button, then jump onto what you hear!", Bottom(0, 30, 620, 36));
+        Pill(screens.hud, "icons/sound", "Stand on the button, then jump onto what you hear!", Bottom(0, 118, 620, 36));
     row.Add<GuessPrompts>({.rules = rules.root, .button = refill.Object().SetActive(false)});
 }
 
