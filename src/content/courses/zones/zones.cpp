@@ -125,7 +125,10 @@ SceneObject& LockableShoe(SceneObject& parent, Vec3 at, int id, std::string_view
 
 SceneObject& Pet(SceneObject& parent, Vec3 at, int id) {
     SceneObject& zone = parent.AddChild("PetZone", at);
-    const Stand stand = BuildStand(zone, {.title = "Pet", .palette = Kit::kGreen, .showScale = 4});
+    // A companion hovers well above its origin, as it does beside the player. Lowered, so that it floats just over
+    // the plinth and not out behind it.
+    const Stand stand =
+        BuildStand(zone, {.title = "Pet", .palette = Kit::kGreen, .showHeight = -0.22f, .showScale = 4});
     return Cheering(zone.Add<PetTrigger>({.id = id, .panel = stand.panel, .petParent = stand.turntable}));
 }
 
