@@ -47,7 +47,8 @@ void main() {
 
 #else
 
-uniform sampler2D picture;
+// At full precision, so that the software rasteriser does not convert each texel from half floats.
+uniform highp sampler2D picture;
 uniform vec4 atlasInEms;  // xy: the atlas's size. z: the span of its distances.
 
 // As a complex number.
