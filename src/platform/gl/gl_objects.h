@@ -42,9 +42,12 @@ private:
 class Framebuffer {
 public:
     enum class Depth { WithStencil, None };
+    /// How its picture is read: blended between texels, or the nearest texel alone, for a picture laid pixel for pixel.
+    enum class Reading { Smooth, Nearest };
 
     Framebuffer() = default;
-    explicit Framebuffer(Depth depth) : _hasDepth(depth != Depth::None) {}
+    explicit Framebuffer(Depth depth, Reading reading = Reading::Smooth)
+        : _hasDepth(depth != Depth::None), _nearest(reading == Reading::Nearest) {}
 
     /// Keeps what it has when that fits. Throws when the device cannot make it.
     void Resize(glm::ivec2 size, int samples = 0);
@@ -57,6 +60,7 @@ public:
 
 private:
     bool _hasDepth = true;
+    bool _nearest = false;
     GlObject _framebuffer;
     GlObject _color;
     GlObject _depth;

@@ -148,9 +148,6 @@ void ScreenCache::Draw() {
                  GL_STREAM_DRAW);
     _shaders.Use("overlay");
     glBindTexture(GL_TEXTURE_2D, _picture.Texture());
-    // Each pixel falls on a texel's middle, where the nearest texel is the whole answer.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);

@@ -37,7 +37,8 @@ private:
     ShaderLibrary& _shaders;
     PaintPass& _paintPass;
     GraphicsDevice::Figures& _figures;
-    Framebuffer _picture{Framebuffer::Depth::None};
+    /// Read at the middles of its texels, where the nearest texel is the whole answer.
+    Framebuffer _picture{Framebuffer::Depth::None, Framebuffer::Reading::Nearest};
     GlObject _layout = GlObject::VertexArray();
     GlObject _runBuffer = GlObject::Buffer();
 
