@@ -153,6 +153,7 @@ unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow, bool warmingUp)
     } else {
         _paintPass.Draw(_screen);
     }
+    _shaders.ReleaseCompiler();
     return frame;
 }
 

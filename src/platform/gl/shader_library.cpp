@@ -5,6 +5,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/files.h"
 #include "engine/scene/engine.h"
@@ -58,9 +59,14 @@ void ShaderLibrary::Use(std::string_view name, int variant, bool shadows) {
     GlObject& program = _programs[{name, variant, shadows}];
     if (!program) {
         program = Compile(name, variant, shadows);
+        _compilerInUse = true;
         if (_stepsLeft && *_stepsLeft > 0) --*_stepsLeft;
     }
     if (std::exchange(_inUse, program) != program) glUseProgram(program);
+}
+
+void ShaderLibrary::ReleaseCompiler() {
+    if (std::exchange(_compilerInUse, false)) glReleaseShaderCompiler();
 }
 
 void ShaderLibrary::Limit(int steps) {

@@ -24,6 +24,9 @@ public:
     bool TakeStep();
     /// Whether anything was held back since the last Limit().
     bool HeldBack() const { return _heldBack; }
+    /// Frees the compiler's own tables, some megabytes, after the programs that a frame needed have been compiled. The
+    /// next program to be compiled makes them again, which is quicker than the compiling that it comes with.
+    void ReleaseCompiler();
     /// Frees all variants of that program until they are next used.
     void Release(std::string_view name);
 
@@ -37,4 +40,5 @@ private:
     unsigned _inUse = 0;
     std::optional<int> _stepsLeft;
     bool _heldBack = false;
+    bool _compilerInUse = false;
 };
