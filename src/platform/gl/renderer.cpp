@@ -153,7 +153,10 @@ unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow, bool warmingUp)
     } else {
         _paintPass.Draw(_screen);
     }
-    _shaders.ReleaseCompiler();
+    // Frames in play keep what they free, for the next frame to reuse. What compiling, or building and photographing
+    // for a scene held back, freed is not soon asked for again; it is handed back, so that what comes next does not
+    // come on top of it. A frame in play seldom does either.
+    if (_shaders.ReleaseCompiler() || Scenes::HeldBack()) malloc_trim(0);
     return frame;
 }
 

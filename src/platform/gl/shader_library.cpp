@@ -65,8 +65,10 @@ void ShaderLibrary::Use(std::string_view name, int variant, bool shadows) {
     if (std::exchange(_inUse, program) != program) glUseProgram(program);
 }
 
-void ShaderLibrary::ReleaseCompiler() {
-    if (std::exchange(_compilerInUse, false)) glReleaseShaderCompiler();
+bool ShaderLibrary::ReleaseCompiler() {
+    if (!std::exchange(_compilerInUse, false)) return false;
+    glReleaseShaderCompiler();
+    return true;
 }
 
 void ShaderLibrary::Limit(int steps) {

@@ -25,8 +25,9 @@ public:
     /// Whether anything was held back since the last Limit().
     bool HeldBack() const { return _heldBack; }
     /// Frees the compiler's own tables, some megabytes, after the programs that a frame needed have been compiled. The
-    /// next program to be compiled makes them again, which is quicker than the compiling that it comes with.
-    void ReleaseCompiler();
+    /// next program to be compiled makes them again, which is quicker than the compiling that it comes with. Gives
+    /// whether anything was compiled since the last call.
+    bool ReleaseCompiler();
     /// Frees all variants of that program until they are next used.
     void Release(std::string_view name);
 
