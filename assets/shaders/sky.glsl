@@ -4,8 +4,10 @@ VARYING vec3 gradient;
 
 #ifdef VERTEX
 
-// A grid of COLUMNS by ROWS, from gl_VertexID alone. The gradient is worked out at its corners, which costs a processor
-// far less than working it out for each pixel, and its rows crowd towards the horizon, where the colours change fastest.
+// A grid of COLUMNS by ROWS above the horizon, from gl_VertexID alone. The gradient is worked out at its corners, which
+// costs a processor far less than working it out for each pixel, and its rows crowd towards the horizon, where the
+// colours change fastest. One more row, all fog, reaches down to the bottom of the screen: the sky is the farthest of
+// all, and it leaves that depth wherever nothing nearer is drawn.
 #define COLUMNS 8
 #define ROWS 16
 
@@ -13,10 +15,9 @@ void main() {
     int quad = gl_VertexID / 6, corner = gl_VertexID % 6;
     int row = quad / COLUMNS + (corner == 2 || corner >= 4 ? 1 : 0);
     int column = quad % COLUMNS + (corner == 1 || corner == 2 || corner == 4 ? 1 : 0);
-    // Below the horizon it would be the fog's colour, which is there already.
     float bottom = viewUp.y > 0. ? clamp(-(viewForward.y + abs(viewRight.y) + .03) / viewUp.y, -1., 1.) : -1.;
-    float along = float(row) / float(ROWS);
-    vec2 at = vec2(float(column) / float(COLUMNS) * 2. - 1., mix(bottom, 1., along * along));
+    float along = float(row - 1) / float(ROWS);
+    vec2 at = vec2(float(column) / float(COLUMNS) * 2. - 1., row == 0 ? -1. : mix(bottom, 1., along * along));
     ray = viewForward.xyz + viewRight.xyz * at.x + viewUp.xyz * at.y;
     gl_Position = vec4(at, 1, 1);
 

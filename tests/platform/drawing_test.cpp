@@ -209,6 +209,50 @@ TEST_F(DrawingTest, AKeptScreenLooksLikeAFreshOneWhileThingsMoveFadeAndGo) {
     EXPECT_EQ(keeping.Figures().drawCalls, 1) << "a still screen is not painted again";
 }
 
+TEST_F(DrawingTest, AFrameDrawnOverTheLastLeavesNothingOfItBehind) {
+    // Under a sky nothing is cleared between frames, and frames take the two halves of the depth range turn about.
+    AddObject().Add<Environment>({.fog = kBlue, .fogStart = 100, .fogEnd = 200});
+    AddBlock({-2.5f, 0, 5}, {5, 10, 1}, Material::Glow(kGreen));
+    SceneObject& mover = AddBlock({}, {2, 2, 1}, Material::Glow(kRed));
+    const Sprite white = Sprite::FromSvg("<svg width='4' height='4'><rect width='4' height='4' fill='#fff'/></svg>");
+    AddObject("Sign", {-2.5f, -3.5f, 4.5f}).Add<WorldSprite>({.sprite = white, .size = {2, 2}});
+    const auto context = GlContext::OpenOffscreen();
+    ASSERT_TRUE(context) << context.Error();
+    Renderer renderer;
+    const auto at = [](const Bitmap& shot, int x, int y) { return shot.At(x, kSide - 1 - y); };
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        mover.SetPosition({static_cast<float>(frame) - 4, 0, 0});
+        const Bitmap shot = renderer.Capture(Renderer::Quality::Fast);
+        EXPECT_THAT(at(shot, 10 + 10 * frame, 50), Shows(kRed));
+        if (frame > 0) {
+            EXPECT_THAT(at(shot, 10 * frame - 5, 50), Shows(kGreen)) << "where it was";
+        }
+        EXPECT_THAT(at(shot, 25, 15), Shows(kWhite)) << "a sign on the wall";
+    }
+
+    // A round shadow ends with the ground under it now, whatever the ground was last frame.
+    Camera::Main()->Object().SetPosition({0, 10, 0}).SetRotation(Euler(90, 0, 0));
+    mover.Require<ModelRenderer>().SetEnabled(false);
+    AddBlock({0, -8, 0}, {20, 1, 20}, Material::Glow(kGreen));
+    SceneObject& ground = AddBlock({}, {5, 1, 9}, Material::Glow(kWhite));
+    ground.Add<Collider>(Shape::Box({5, 1, 9}));
+    AddObject("Runner", {-1, 1, 0}).Add<BlobShadow>({.radius = 2});
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        const bool underfoot = frame % 2 == 0;
+        ground.SetPosition({underfoot ? -2.0f : -3.0f, 0, 0});
+        RunFrames();
+        const Bitmap shot = renderer.Capture(Renderer::Quality::Fast);
+        EXPECT_LT(at(shot, 38, 50).g, 0.8f);
+        if (underfoot) {
+            EXPECT_LT(at(shot, 52, 50).g, 0.8f);
+        } else {
+            EXPECT_THAT(at(shot, 52, 50), Shows(kGreen));
+        }
+    }
+}
+
 TEST_F(DrawingTest, TextIsCentredWithinItsOutline) {
     const Sketch label([](DrawList& list) {
         list.DrawText({{0, 0}, {100, 100}}, "I", {.size = 80, .color = kRed, .outline = 10, .outlineColor = kBlue});

@@ -73,8 +73,11 @@ void PaintPass::Begin(const DrawList& list) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    // A sign painted on a wall must win against the wall.
-    glPolygonOffset(-1, -4);
+    // A sign painted on a wall must win against the wall: nearer, whichever way the depth range runs.
+    float range[2] = {};
+    glGetFloatv(GL_DEPTH_RANGE, range);
+    const float nearer = range[0] > range[1] ? 1 : -1;
+    glPolygonOffset(nearer, nearer * 4);
 }
 
 void PaintPass::DrawBatch(const DrawList::Batch& batch, const std::optional<Rect>& clip) {

@@ -142,7 +142,8 @@ unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow, bool warmingUp)
     const int trianglesBefore = _figures.triangles;
     const Color background = camera ? camera->settings.background.WithAlpha(1) : kEmptyScreen;
     Bind(refined ? _multisampled.Id() : frame, size);
-    _scenePass.Draw(_mainView, atmosphere, _mainView.Sky() ? std::nullopt : std::optional(background));
+    _scenePass.Draw(_mainView, atmosphere, _mainView.Sky() ? std::nullopt : std::optional(background),
+                    {.overLastFrame = !best});
     _paintPass.Draw(_mainView.Paint());
     if (refined) _multisampled.CopyTo(frame);
     if (!best) KeepToBudget(_figures.triangles - trianglesBefore);
@@ -209,7 +210,7 @@ void Renderer::DrawTarget(const Sprite& sprite, glm::ivec2 size, Quality quality
     Framebuffer& target = _sprites.TargetOf(sprite);
     target.Resize(glm::max(size, 1));
     Bind(target.Id(), target.Size());
-    _scenePass.Draw(_targetView, light, kClear);
+    _scenePass.Draw(_targetView, light, kClear, {});
     _paintPass.Draw(_targetView.Paint());
 }
 
@@ -244,7 +245,7 @@ Bitmap Renderer::Photograph(const SpriteSource::Photo& photo, int height) {
     }
     _studio.Resize(size);
     Bind(_studio.Id(), size);
-    _scenePass.Draw(_iconView, light, kClear, true);
+    _scenePass.Draw(_iconView, light, kClear, {.drawnOnce = true});
     _figures = figures;
 
     Bitmap picture = _studio.Read(supersampling);

@@ -18,8 +18,10 @@ constexpr float kBlobShareInSun = 0.75f;
 /// The software rasteriser starts on what it has been sent only when told to. Sent in parts, each part is drawn while
 /// the next is still being prepared, and a frame took a quarter less time for the same processor time.
 constexpr int kTrianglesPerPart = 10'000;
-/// The sky shader's columns times its rows, in two triangles each.
-constexpr int kSkyVertices = 8 * 16 * 6;
+/// The sky shader's columns times its rows and the one below the horizon, in two triangles each.
+constexpr int kSkyVertices = 8 * 17 * 6;
+/// The stencil's eight bits.
+constexpr int kLastGroundMark = 255;
 
 /// The shaders' View block.
 struct ViewBlock {
@@ -91,12 +93,40 @@ void ScenePass::ReleasePrograms() {
     for (const char* name : {"model", "plane", "sky"}) _shaders.Release(name);
 }
 
+unsigned ScenePass::ChooseDepth(const SceneView& view, bool overLastFrame, bool skyDrawn) {
+    constexpr unsigned kAll = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    const auto framebuffer = static_cast<unsigned>(bound);
+    const glm::ivec2 size = glm::round(view.Pixels());
+    const bool same = _lastFrame.framebuffer == framebuffer && _lastFrame.size == size;
+    _depth = DepthRange::Whole;
+    _groundMark = 1;
+    // Only the sky leaves its depth wherever nothing nearer is drawn; without it, what an earlier frame left would
+    // stay.
+    if (!overLastFrame || !skyDrawn) {
+        if (same) _lastFrame = {};
+        return kAll;
+    }
+    const bool goesOn = same && _lastFrame.groundMark < kLastGroundMark;
+    const bool turns = goesOn && _lastFrame.depth == DepthRange::NearHalf;
+    _lastFrame = {.framebuffer = framebuffer,
+                  .size = size,
+                  .groundMark = goesOn ? _lastFrame.groundMark + 1 : 1,
+                  .depth = turns ? DepthRange::FarHalfTurned : DepthRange::NearHalf};
+    _depth = _lastFrame.depth;
+    _groundMark = _lastFrame.groundMark;
+    // The sky then covers whatever nothing nearer does, so that the colours need no clearing either.
+    return goesOn ? 0 : kAll;
+}
+
 void ScenePass::Draw(const SceneView& view, const Atmosphere& atmosphere, std::optional<Color> background,
-                     bool drawnOnce) {
+                     Options options) {
+    const unsigned cleared = ChooseDepth(view, options.overLastFrame, !background);
     SetView(view.From(), atmosphere);
-    const Color clear = background.value_or(atmosphere.fog);
-    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const Color color = background.value_or(atmosphere.fog);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(cleared);
 
     _meshes.SetInstances(view.Instances());
     const float floorHeight = FloorHeight(view);
@@ -104,7 +134,7 @@ void ScenePass::Draw(const SceneView& view, const Atmosphere& atmosphere, std::o
     const auto drawBatches = [&](bool transparent) {
         for (const SceneView::Batch& batch : view.Batches()) {
             if (batch.transparent != transparent) continue;
-            const bool anyPattern = drawnOnce && !batch.litAtCorners;
+            const bool anyPattern = options.drawnOnce && !batch.litAtCorners;
             DrawBatch(batch, anyPattern ? kAnyPattern : VariantOf(batch),
                       _sun && (anyPattern || batch.pattern != Pattern::Glow), floorHeight);
             if (_figures.triangles < sentUntil) continue;
@@ -116,11 +146,11 @@ void ScenePass::Draw(const SceneView& view, const Atmosphere& atmosphere, std::o
 
     // What fills the screen comes late, so that it is only worked out where it shows.
     for (const SceneView::Plane& plane : view.Planes()) DrawPlane(plane);
-    glDepthMask(GL_FALSE);
     if (!background) {
         _shaders.Use("sky", atmosphere.stars > 0);
         DrawFromNumbers(GL_TRIANGLES, kSkyVertices);
     }
+    glDepthMask(GL_FALSE);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
@@ -128,6 +158,9 @@ void ScenePass::Draw(const SceneView& view, const Atmosphere& atmosphere, std::o
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     drawBatches(true);
     _sun.reset();
+    // What is drawn after, such as the world's paint, goes on with the depth range and test as they are; the next
+    // shadow map does not.
+    _depth = DepthRange::Whole;
 }
 
 void ScenePass::SetView(const Viewpoint& viewpoint, const Atmosphere& atmosphere) {
@@ -153,7 +186,8 @@ void ScenePass::SetView(const Viewpoint& viewpoint, const Atmosphere& atmosphere
 
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    glDepthRangef(_depth == DepthRange::FarHalfTurned ? 1 : 0, _depth == DepthRange::Whole ? 1 : 0.5f);
+    glDepthFunc(_depth == DepthRange::FarHalfTurned ? GL_GEQUAL : GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CW);
 }
@@ -185,14 +219,14 @@ void ScenePass::DrawBlobs(std::span<const SceneView::Blob> blobs) {
             _shaders.Use("blob", variant);
             _shaders.Set("centerAndRadius", blob.centerAndRadius);
             _shaders.Set("normalAndOpacity", blob.normalAndOpacity * Vec4(1, 1, 1, _sun ? kBlobShareInSun : 1));
-            if (variant == 0) glStencilFunc(blob.onGlass ? GL_ALWAYS : GL_EQUAL, 1, 1);
+            if (variant == 0) glStencilFunc(blob.onGlass ? GL_ALWAYS : GL_EQUAL, _groundMark, kLastGroundMark);
             DrawSquare();
         }
     };
     // First mark where there is ground, so that a shadow ends at its platform's edge instead of hanging in the air.
     glEnable(GL_STENCIL_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glStencilFunc(GL_ALWAYS, 1, 1);
+    glStencilFunc(GL_ALWAYS, _groundMark, kLastGroundMark);
     glStencilOp(GL_KEEP, GL_REPLACE, GL_KEEP);
     drawAll(1);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
