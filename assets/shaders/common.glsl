@@ -3,6 +3,8 @@ precision highp float;
 
 // Radians to turns, a turn being a whole period of the waves below.
 #define TURN .15915
+// How far an endless plane reaches from the eye, in far planes.
+#define PLANE_REACH .7
 
 #ifdef VERTEX
 #define VARYING out

@@ -19,7 +19,7 @@ VARYING vec3 inShadowMap;
 #ifdef VERTEX
 
 void main() {
-    float reach = viewForward.w * .7;
+    float reach = viewForward.w * PLANE_REACH;
     vec2 corner = squareCorner() * reach;
     fromEye = vec3(corner.x, heightScaleSpeed.x - eye.y, corner.y);
     vec4 world = vec4(eye.xyz + fromEye, 1);

@@ -6,18 +6,31 @@ VARYING vec3 gradient;
 
 // A grid of COLUMNS by ROWS above the horizon, from gl_VertexID alone. The gradient is worked out at its corners, which
 // costs a processor far less than working it out for each pixel, and its rows crowd towards the horizon, where the
-// colours change fastest. One more row, all fog, reaches down to the bottom of the screen: the sky is the farthest of
-// all, and it leaves that depth wherever nothing nearer is drawn.
+// colours change fastest. One more row, all fog, reaches below the horizon: the sky is the farthest of all, and it leaves
+// that depth wherever nothing nearer is drawn. It goes down to where a floor plane covers all below, or else to the
+// bottom of the screen.
 #define COLUMNS 8
 #define ROWS 16
+
+uniform float floorBelow;  // How far the floor plane lies below the eye; 0 for none.
+
+// Where on the screen, from -1 at the bottom to 1 at the top, the rays that fall this much per metre meet the screen's
+// lowest corner. Rolled or looking straight down, the whole screen.
+float fallingTo(float fall) {
+    return viewUp.y > 0. ? clamp(-(viewForward.y + abs(viewRight.y) + fall) / viewUp.y, -1., 1.) : -1.;
+}
 
 void main() {
     int quad = gl_VertexID / 6, corner = gl_VertexID % 6;
     int row = quad / COLUMNS + (corner == 2 || corner >= 4 ? 1 : 0);
     int column = quad % COLUMNS + (corner == 1 || corner == 2 || corner == 4 ? 1 : 0);
-    float bottom = viewUp.y > 0. ? clamp(-(viewForward.y + abs(viewRight.y) + .03) / viewUp.y, -1., 1.) : -1.;
+    float bottom = fallingTo(.03);
+    // A ray that falls more than the plane's far edge meets the plane, at whatever corner of the screen it leaves.
+    float longest = sqrt(1. + dot(viewRight.xyz, viewRight.xyz) + dot(viewUp.xyz, viewUp.xyz));
+    float edge = floorBelow / length(vec2(floorBelow, viewForward.w * PLANE_REACH));
+    float lowest = floorBelow > 0. ? fallingTo(.03 + edge * longest) : -1.;
     float along = float(row - 1) / float(ROWS);
-    vec2 at = vec2(float(column) / float(COLUMNS) * 2. - 1., row == 0 ? -1. : mix(bottom, 1., along * along));
+    vec2 at = vec2(float(column) / float(COLUMNS) * 2. - 1., row == 0 ? lowest : mix(bottom, 1., along * along));
     ray = viewForward.xyz + viewRight.xyz * at.x + viewUp.xyz * at.y;
     gl_Position = vec4(at, 1, 1);
 

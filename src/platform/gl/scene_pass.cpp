@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 #include "engine/scene/time.h"
 
 namespace {
@@ -99,23 +101,26 @@ unsigned ScenePass::ChooseDepth(const SceneView& view, bool overLastFrame, bool 
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
     const auto framebuffer = static_cast<unsigned>(bound);
     const glm::ivec2 size = glm::round(view.Pixels());
-    const bool same = _lastFrame.framebuffer == framebuffer && _lastFrame.size == size;
+    // Until this Draw has ended, what it leaves in its framebuffer is not known.
+    const LastFrame last = std::exchange(_lastFrame, {});
+    const bool same = last.framebuffer == framebuffer && last.size == size;
     _depth = DepthRange::Whole;
     _groundMark = 1;
+    _drawing.reset();
     // Only the sky leaves its depth wherever nothing nearer is drawn; without it, what an earlier frame left would
     // stay.
     if (!overLastFrame || !skyDrawn) {
-        if (same) _lastFrame = {};
+        if (!same) _lastFrame = last;
         return kAll;
     }
-    const bool goesOn = same && _lastFrame.groundMark < kLastGroundMark;
-    const bool turns = goesOn && _lastFrame.depth == DepthRange::NearHalf;
-    _lastFrame = {.framebuffer = framebuffer,
-                  .size = size,
-                  .groundMark = goesOn ? _lastFrame.groundMark + 1 : 1,
-                  .depth = turns ? DepthRange::FarHalfTurned : DepthRange::NearHalf};
-    _depth = _lastFrame.depth;
-    _groundMark = _lastFrame.groundMark;
+    const bool goesOn = same && last.groundMark < kLastGroundMark;
+    const bool turns = goesOn && last.depth == DepthRange::NearHalf;
+    _drawing = {.framebuffer = framebuffer,
+                .size = size,
+                .groundMark = goesOn ? last.groundMark + 1 : 1,
+                .depth = turns ? DepthRange::FarHalfTurned : DepthRange::NearHalf};
+    _depth = _drawing->depth;
+    _groundMark = _drawing->groundMark;
     // The sky then covers whatever nothing nearer does, so that the colours need no clearing either.
     return goesOn ? 0 : kAll;
 }
@@ -148,6 +153,7 @@ void ScenePass::Draw(const SceneView& view, const Atmosphere& atmosphere, std::o
     for (const SceneView::Plane& plane : view.Planes()) DrawPlane(plane);
     if (!background) {
         _shaders.Use("sky", atmosphere.stars > 0);
+        _shaders.Set("floorBelow", floorHeight == kNoFloor ? 0 : view.From().Eye().y - floorHeight);
         DrawFromNumbers(GL_TRIANGLES, kSkyVertices);
     }
     glDepthMask(GL_FALSE);
@@ -161,6 +167,10 @@ void ScenePass::Draw(const SceneView& view, const Atmosphere& atmosphere, std::o
     // What is drawn after, such as the world's paint, goes on with the depth range and test as they are; the next
     // shadow map does not.
     _depth = DepthRange::Whole;
+    if (_drawing) {
+        _lastFrame = *_drawing;
+        _drawing.reset();
+    }
 }
 
 void ScenePass::SetView(const Viewpoint& viewpoint, const Atmosphere& atmosphere) {

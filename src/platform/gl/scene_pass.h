@@ -68,6 +68,7 @@ private:
         DepthRange depth = DepthRange::Whole;
     };
     LastFrame _lastFrame;
+    std::optional<LastFrame> _drawing;
     DepthRange _depth = DepthRange::Whole;
     int _groundMark = 1;
 };

@@ -105,6 +105,10 @@ void ShaderLibrary::Set(const char* uniform, int value) const {
     glUniform1i(glGetUniformLocation(_inUse, uniform), value);
 }
 
+void ShaderLibrary::Set(const char* uniform, float value) const {
+    glUniform1f(glGetUniformLocation(_inUse, uniform), value);
+}
+
 void ShaderLibrary::Set(const char* uniform, Vec3 value) const {
     glUniform3fv(glGetUniformLocation(_inUse, uniform), 1, &value.x);
 }

@@ -33,6 +33,7 @@ public:
 
     /// These set a uniform of the program in use.
     void Set(const char* uniform, int value) const;
+    void Set(const char* uniform, float value) const;
     void Set(const char* uniform, Vec3 value) const;
     void Set(const char* uniform, Vec4 value) const;
 
