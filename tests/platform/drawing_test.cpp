@@ -191,6 +191,9 @@ TEST_F(DrawingTest, AKeptScreenLooksLikeAFreshOneWhileThingsMoveFadeAndGo) {
         list.DrawBox({{0, 0}, {100, 60}}, {.color = kBlue.WithAlpha(frame < 5 ? 0.5f : 0.8f), .radius = 9});
         list.DrawBox({{step * 9, 40}, {12, 30}}, {.color = kRed.WithAlpha(0.6f), .radius = 4});
         if (frame % 3 != 2) list.DrawBox({{85, 85}, {15, 15}}, {.color = frame < 4 ? kGreen : kWhite});
+        // A dial filling up covers cells that it leaves empty at first.
+        list.DrawBox({{20, 50}, {64, 48}},
+                     {.color = kWhite, .radius = 24, .fill = {0.12f * step, FillAmount::From::Clockwise}});
         list.Clip({{0, 0}, {10 + step, 10}});
         list.DrawBox({{0, 0}, {30, 30}}, {.color = kGreen});
     });

@@ -48,8 +48,9 @@ ScreenCache::ScreenCache(ShaderLibrary& shaders, PaintPass& paintPass, GraphicsD
 bool ScreenCache::Update(const DrawList& list, glm::ivec2 size) {
     if (std::exchange(_size, size) != size) {
         _cells = (size + kCellPixels - 1) / kCellPixels;
-        for (Fingerprints* cells : {&_now, &_before, &_kept})
-            cells->assign(static_cast<std::size_t>(_cells.x) * static_cast<std::size_t>(_cells.y), 0);
+        const std::size_t cells = static_cast<std::size_t>(_cells.x) * static_cast<std::size_t>(_cells.y);
+        for (Fingerprints* each : {&_now, &_before, &_kept}) each->assign(cells, 0);
+        _empty.assign(cells, 0);
     }
     ++_frame;
     _before.swap(_now);
@@ -130,11 +131,35 @@ void ScreenCache::Repaint(const DrawList& list) {
     glBindFramebuffer(GL_FRAMEBUFFER, _picture.Id());
     glViewport(0, 0, _size.x, _size.y);
     _paintPass.Repaint(list, _staleAreas);
+    FindEmptyCells();
+}
+
+void ScreenCache::FindEmptyCells() {
+    for (const Rect& area : _staleAreas) {
+        // The areas are whole cells, and may reach past the screen's far edges.
+        const glm::ivec2 first = glm::ivec2(glm::round(area.min)) / kCellPixels;
+        const glm::ivec2 end = glm::min(glm::ivec2(glm::round(area.Max())) / kCellPixels, _cells);
+        const glm::ivec2 low = first * kCellPixels;
+        const glm::ivec2 size = glm::min(end * kCellPixels, _size) - low;
+        if (size.x <= 0 || size.y <= 0) continue;
+        _readBack.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+        glReadPixels(low.x, low.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, _readBack.data());
+        for (int y = first.y; y < end.y; ++y) {
+            for (int x = first.x; x < end.x; ++x) _empty[Cell(x, y)] = 1;
+        }
+        for (int row = 0; row < size.y; ++row) {
+            const std::uint32_t* pixel = &_readBack[static_cast<std::size_t>(row) * static_cast<std::size_t>(size.x)];
+            for (int column = 0; column < size.x; ++column) {
+                // Premultiplied, so that a cell whose every byte is 0 shows nothing at all.
+                if (pixel[column] != 0) _empty[Cell(first.x + column / kCellPixels, first.y + row / kCellPixels)] = 0;
+            }
+        }
+    }
 }
 
 void ScreenCache::Draw() {
     _corners.clear();
-    ForEachRun([&](std::size_t cell) { return _kept[cell] != 0; },
+    ForEachRun([&](std::size_t cell) { return _kept[cell] != 0 && _empty[cell] == 0; },
                [&](const Rect& run) {
                    const Vec2 low = run.min * 2.0f / Vec2(_size) - 1.0f;
                    const Vec2 high = glm::min(run.Max() * 2.0f / Vec2(_size) - 1.0f, 1.0f);

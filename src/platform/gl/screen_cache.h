@@ -26,6 +26,8 @@ private:
     void TakeFingerprints(const DrawList& list);
     bool IsMostlyMoving() const;
     void Repaint(const DrawList& list);
+    /// Reads back what was repainted, to find the cells in it that were left wholly empty.
+    void FindEmptyCells();
     /// Calls with the area, in pixels, of each unbroken run of cells in a row that `includes` accepts.
     template <class Includes, class Visit>
     void ForEachRun(Includes includes, Visit visit) const;
@@ -48,6 +50,10 @@ private:
     Fingerprints _now;
     Fingerprints _before;
     Fingerprints _kept;
+    /// 1 where the kept picture has a cell painted on but left wholly empty, such as the middle of a ring, which then
+    /// needs no laying over the world.
+    std::vector<std::uint8_t> _empty;
+    std::vector<std::uint32_t> _readBack;
     std::vector<Rect> _staleAreas;
     std::vector<Vec2> _corners;
 };
