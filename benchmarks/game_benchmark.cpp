@@ -25,6 +25,7 @@ using Clock = std::chrono::steady_clock;
 constexpr double kWarmUpSeconds = 10;
 constexpr double kSimulatedSeconds = 90;
 constexpr double kDrawnSeconds = 12;
+constexpr int kWholeFrameRounds = 3;
 constexpr int kMapLoads = 100;
 constexpr int kLongCourseRepeats = 10;
 constexpr int kLongCourseRounds = 3;
@@ -93,14 +94,23 @@ void Simulation(benchmark::UserCounters& figures, std::string_view map) {
     figures["allocations"] = frames.AllocationsPerFrame();
 }
 
+/// Every round draws the same frames, since the pilot and the bots play on the game's own clock. Whatever else the
+/// machine does only ever slows a round down, so the figures are the quickest round's, with the slowest beside them.
 void WholeFrame(benchmark::UserCounters& figures, std::string_view map) {
-    GameDriver game({.window = true});
-    game.Open(map);
-    const Play play = MeasurePlay(game, kDrawnSeconds);
-    figures["medianMs"] = play.frames.WholeMilliseconds(0.5);
-    figures["p99Ms"] = play.frames.WholeMilliseconds(0.99);
-    figures["processorMs"] = play.processorMsPerFrame;
-    figures["triangles"] = play.trianglesPerFrame;
+    Play quickest{.processorMsPerFrame = std::numeric_limits<double>::infinity()};
+    double slowest = 0;
+    for (int round = 0; round < kWholeFrameRounds; ++round) {
+        GameDriver game({.window = true});
+        game.Open(map);
+        Play play = MeasurePlay(game, kDrawnSeconds);
+        slowest = std::max(slowest, play.processorMsPerFrame);
+        if (play.processorMsPerFrame < quickest.processorMsPerFrame) quickest = std::move(play);
+    }
+    figures["medianMs"] = quickest.frames.WholeMilliseconds(0.5);
+    figures["p99Ms"] = quickest.frames.WholeMilliseconds(0.99);
+    figures["processorMs"] = quickest.processorMsPerFrame;
+    figures["slowestProcessorMs"] = slowest;
+    figures["triangles"] = quickest.trianglesPerFrame;
 }
 
 /// Steps back up to the first pad's height. A map may end lower than it starts, and repeated it would sink, stage by
