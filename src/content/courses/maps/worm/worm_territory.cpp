@@ -1,5 +1,7 @@
 #include "content/courses/maps/worm/worm_territory.h"
 
+#include <limits>
+
 #include "content/courses/kit/nearby_only.h"
 #include "content/courses/route.h"
 #include "content/models/motion.h"
@@ -25,6 +27,10 @@ using namespace Models;
 constexpr Color kHide = 0xF8405C;
 constexpr Color kShelterLight = 0x7FF0FF;
 constexpr Vec3 kShelter{3.9f, 3.2f, 3.9f};
+/// From the middle of the box's floor to the player. Closer than this, the faint glass only tints the whole view, and
+/// the rasteriser would pay for a see-through wall over much of the screen; the frame and the player's own shield show
+/// the shelter then.
+constexpr float kGlassShownBeyond = 4.5f;
 
 constexpr float kDetectRadius = 11;
 constexpr float kRoomAside = 15;
@@ -88,9 +94,13 @@ SceneObject& AddWorm(SceneObject& parent, Vec3 at, Collider& territory, float sp
     return head;
 }
 
-void ShelterFrame(ModelBuilder& m) {
+void ShelterGlass(ModelBuilder& m) {
     const auto light = m.NoShadow();
     m.Box(kUp * kShelter.y / 2.0f, kShelter, Material::Glass(kShelterLight, 0.07f), 0);
+}
+
+void ShelterFrame(ModelBuilder& m) {
+    const auto light = m.NoShadow();
     for (int i = 0; i < 4; ++i) {
         const auto side = m.At({}, {0, i * 90, 0});
         const Vec3 corner{kShelter.x / 2, 0.05f, kShelter.z / 2};
@@ -109,6 +119,11 @@ void AddShelter(SceneObject& parent, Vec3 pad) {
     box.Add<Collider>(Shape::Box(kShelter, kUp * kShelter.y / 2.0f), Solidity::Trigger);
     box.Add<BoxShield>();
     Show(box, ShelterFrame);
+    SceneObject& glass = box.AddChild("Glass");
+    Show(glass, ShelterGlass);
+    box.Add<CameraDistanceShow>({.minDistance = kGlassShownBeyond,
+                                 .distance = std::numeric_limits<float>::infinity(),
+                                 .listShowObjects = {glass}});
 
     // The sign is for finding the box: from inside, or just past it, it would only be in the way.
     SceneObject& sign = box.AddChild("Sign", kUp * (kShelter.y - 0.6f));
