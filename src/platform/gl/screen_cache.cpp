@@ -139,19 +139,25 @@ void ScreenCache::FindEmptyCells() {
         // The areas are whole cells, and may reach past the screen's far edges.
         const glm::ivec2 first = glm::ivec2(glm::round(area.min)) / kCellPixels;
         const glm::ivec2 end = glm::min(glm::ivec2(glm::round(area.Max())) / kCellPixels, _cells);
-        const glm::ivec2 low = first * kCellPixels;
-        const glm::ivec2 size = glm::min(end * kCellPixels, _size) - low;
-        if (size.x <= 0 || size.y <= 0) continue;
-        _readBack.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
-        glReadPixels(low.x, low.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, _readBack.data());
+        const int left = first.x * kCellPixels;
+        const int width = std::min(end.x * kCellPixels, _size.x) - left;
+        if (width <= 0) continue;
+        // A row of cells at a time, so that what is read back stays a strip however much was repainted: a whole
+        // screen at once would be kept as megabytes for the rest of the run.
         for (int y = first.y; y < end.y; ++y) {
+            const int bottom = y * kCellPixels;
+            const int height = std::min(kCellPixels, _size.y - bottom);
+            if (height <= 0) break;
+            _readBack.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+            glReadPixels(left, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, _readBack.data());
             for (int x = first.x; x < end.x; ++x) _empty[Cell(x, y)] = 1;
-        }
-        for (int row = 0; row < size.y; ++row) {
-            const std::uint32_t* pixel = &_readBack[static_cast<std::size_t>(row) * static_cast<std::size_t>(size.x)];
-            for (int column = 0; column < size.x; ++column) {
-                // Premultiplied, so that a cell whose every byte is 0 shows nothing at all.
-                if (pixel[column] != 0) _empty[Cell(first.x + column / kCellPixels, first.y + row / kCellPixels)] = 0;
+            for (int row = 0; row < height; ++row) {
+                const std::uint32_t* pixel =
+                    &_readBack[static_cast<std::size_t>(row) * static_cast<std::size_t>(width)];
+                for (int column = 0; column < width; ++column) {
+                    // Premultiplied, so that a cell whose every byte is 0 shows nothing at all.
+                    if (pixel[column] != 0) _empty[Cell(first.x + column / kCellPixels, y)] = 0;
+                }
             }
         }
     }
