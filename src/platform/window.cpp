@@ -94,6 +94,11 @@ void Window::PumpEvents() {
         (mayDim ? SDL_EnableScreenSaver : SDL_DisableScreenSaver)();
 }
 
+std::string Window::KeyNamed(std::string_view typed) {
+    const SDL_Scancode key = SDL_GetScancodeFromName(std::string(typed).c_str());
+    return key == SDL_SCANCODE_UNKNOWN ? std::string() : SDL_GetScancodeName(key);
+}
+
 void Window::WaitForEvents(double seconds) { SDL_WaitEventTimeout(nullptr, RoundToInt(seconds * 1000)); }
 
 void Window::Draw() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/result.h"
 #include "engine/graphics/graphics_device.h"
@@ -34,6 +35,10 @@ public:
     /// Draws the frame and shows it once nothing in it is held back. Not every display waits for vsync, so the host
     /// limits the frame rate as well.
     void Draw();
+
+    /// The name under which keys reach the engine's input, for a key named in any case ("d", "left shift"); empty
+    /// where no key has that name.
+    static std::string KeyNamed(std::string_view typed);
 
     bool QuitRequested() const { return _quitRequested; }
     bool IsMinimized() const { return _minimized; }

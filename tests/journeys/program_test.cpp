@@ -94,7 +94,8 @@ TEST_F(ProgramTest, AClickInTheRealWindowOpensAMapAndASignalSavesAndQuits) {
 
 TEST_F(ProgramTest, PlaytestAnswersEachCommandWithALineAndReplaysASeed) {
     const std::string script =
-        "pref GameCoin 12.5\nopen Obby\nkey W down\nwait 2\nstate\nfind AIBot\npref GameCoin\ntap Nothing\nwait soon\n";
+        "pref GameCoin 12.5\nopen Obby\nkey w down\nwait 2\nstate\nfind AIBot\npref GameCoin\ntap Nothing\nwait soon\n"
+        "key Dee down\n";
     const auto play = [&] {
         ChildProcess program({Files::ProgramFolder() / "playtest", "--seed", "7"}, script);
         EXPECT_EQ(program.Wait(), 0) << program.ErrorOutput();
@@ -105,6 +106,9 @@ TEST_F(ProgramTest, PlaytestAnswersEachCommandWithALineAndReplaysASeed) {
     EXPECT_THAT(answers, HasSubstr(R"({"ok":true,"value":12.5})"));
     EXPECT_THAT(answers, HasSubstr(R"("scene":"Obby")"));
     EXPECT_THAT(answers, HasSubstr(R"({"ok":false,"error":"'soon' is not a number"})"));
+    // A key is named in any case, and a name that is no key is refused instead of doing nothing.
+    EXPECT_THAT(answers, Not(HasSubstr(R"("position":[0.0,0.0,0.0])")));
+    EXPECT_THAT(answers, HasSubstr(R"({"ok":false,"error":"'Dee' is not the name of a key"})"));
     EXPECT_EQ(play(), answers);
 }
 

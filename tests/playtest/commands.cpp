@@ -7,6 +7,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/storage/preferences.h"
 #include "flow/session/game_manager.h"
+#include "platform/window.h"
 #include "player/player_controller.h"
 #include "playtest/pilot.h"
 
@@ -77,7 +78,9 @@ Json TouchScreen(GameDriver& game, Words& words) {
 }
 
 Json Key(GameDriver& game, Words& words) {
-    const std::string_view name = words.AllButLast();
+    const std::string_view typed = words.AllButLast();
+    const std::string name = Window::KeyNamed(typed);
+    if (name.empty()) throw DriverError(fmt::format("'{}' is not the name of a key", typed));
     game.Key(name, words.OneOf<bool>({{"down", true}, {"up", false}}));
     return {};
 }
