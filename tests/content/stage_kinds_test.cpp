@@ -58,7 +58,11 @@ TEST_F(StageKinds, TheCannonSilencesTheGuardForAMoment) {
     const auto shots = [] { return Scenes::FindAll<Bullet>().size(); };
     game->TapWhenShown("Stage/Fire");
     const std::size_t fired = shots();
-    game->Wait(2);
+    // Stepping out of the arena and back in does not wake a silenced guard.
+    game->Place({0, 0.1f, 0});
+    game->Wait(0.3);
+    game->Place({0, 0.1f, 7});
+    game->Wait(1.5);
     EXPECT_EQ(shots(), fired);
     EXPECT_FALSE(game->HasButton("Stage/Fire"));
     game->Wait(1.5);

@@ -168,7 +168,10 @@ void Guard::Build(StageBuilder& stage) const {
                                        .timeShoot = 2.2f});
     guns.hitPointBazookaPrefab = guard.AddChild("Cannon", {1.6f, 1.5f, 1.6f});
     BoxEventTrigger& arena = AddArena(stage, walkway);
-    arena.event.Connect(guns, &RobotFire::ShootBullet);
+    // Silenced by the player's cannon, the guard stays silent whoever comes into the arena.
+    arena.event.Connect(guns, [&guns] {
+        if (guns.IsEnabled()) guns.ShootBullet();
+    });
     arena.eventEnd.Connect(guns, &RobotFire::StopBullet);
     arena.event.Connect(stamp, [&stamp] { stamp.SetEnabled(true); });
     arena.eventEnd.Connect(stamp, [&stamp] { stamp.SetEnabled(false); });
