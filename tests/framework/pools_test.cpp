@@ -61,6 +61,24 @@ TEST_F(PoolTest, ThePoolPassesOverDestroyedObjectsAndDestroysStrangers) {
     EXPECT_FALSE(idle);
 }
 
+TEST_F(PoolTest, AKeyedObjectHandedOutWithoutAParentGoesWithItsScene) {
+    auto& pool = ObjectPoolManager::Instance();
+    const auto handOut = [&] {
+        SceneObject& object = pool.SpawnObject(shard);
+        object.SetActive(true);
+        return Ref<SceneObject>(object);
+    };
+    const Ref<SceneObject> fresh = handOut();
+    RunSeconds(2.1);
+    const Ref<SceneObject> reused = handOut();
+    EXPECT_EQ(reused, fresh);
+    EXPECT_EQ(reused->Parent(), nullptr);
+
+    LoadScene([](Scene&) {});
+    EXPECT_FALSE(reused);
+    EXPECT_TRUE(handOut());
+}
+
 TEST_F(PoolTest, ANamedObjectIsRecycledOnceAndOutlivesItsScene) {
     const Template icon{"Icon", [](SceneObject& object) {
                             auto& recyclable = object.Add<RecylableObject>();

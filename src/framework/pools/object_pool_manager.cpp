@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
 #include "framework/helpers/colorize.h"
 #include "framework/pools/idle_queue.h"
 
@@ -31,7 +32,9 @@ SceneObject& ObjectPoolManager::SpawnObject(const Template& prefab, SceneObject*
     PoolableObject* reused = TakeOldest(_pooledObjects[prefab]);
     if (!reused) return CreateNewPoolableObject(prefab, parent).Object();
     reused->_idle = false;
-    reused->Object().SetParent(parent, Keep::LocalPose);
+    // Without a parent it joins the current scene, as a new copy would, rather than staying among the pool's objects
+    // that outlive scene changes.
+    reused->Object().SetParent(parent ? parent : &Scenes::Current().Root(), Keep::LocalPose);
     return reused->Object();
 }
 

@@ -45,7 +45,7 @@ public:
         const ObjectPoolData* objectPoolData = nullptr;  ///< Unset: the resource ObjectPoolData::kResource.
     } settings;
 
-    /// The object comes inactive: place it, then activate it.
+    /// The object comes inactive: place it, then activate it. Without a parent it is top-level in the current scene.
     SceneObject& SpawnObject(const Template& prefab, SceneObject* parent = nullptr);
     /// Null when the key has no template.
     SceneObject* SpawnObject(ObjectPoolKey key, SceneObject* parent = nullptr);
