@@ -2,10 +2,12 @@
 #include "accessory/catalogue/accessory_manager.h"
 #include "accessory/character_accessory.h"
 #include "accessory/character_equip_system.h"
+#include "accessory/preview/camera_touch.h"
 #include "accessory/screen/ui_currency.h"
 #include "accessory/screen/ui_tabs.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_rect.h"
+#include "engine/graphics/camera.h"
 #include "engine/online/folder_server.h"
 #include "support/services_test.h"
 #include "support/wardrobe_look.h"
@@ -107,6 +109,25 @@ TEST_F(WardrobeWidgetTest, ATabStripShowsOnePageAndEnlargesItsButton) {
         EXPECT_EQ(tabs[i].tab->IsActive(), i == 1);
         EXPECT_FLOAT_EQ(tabs[i].buttonTab->Object().Require<UiRect>().Width(), i == 1 ? 125 : 100);
     }
+}
+
+TEST_F(WardrobeWidgetTest, ClosingDuringACameraMoveLeavesTheCameraAtTheTabsView) {
+    SceneObject& stage = AddObject("Stage");
+    SceneObject& headView = stage.AddChild("HeadView", {0.8f, 2.3f, 4.8f});
+    headView.SetLocalEuler({20, 180, 0});
+    Camera& camera = stage.AddChild("Camera").Add<Camera>({.fieldOfView = 36});
+    stage.Add<CameraTouch>({.previewCamera = camera, .cameraSettings = {{EquipType::Head, {headView, 30}}}});
+    RunFrames(2);
+
+    EventCamUIMoveFollowTab::Trigger(EquipType::Head);
+    RunSeconds(0.1);
+    stage.SetActive(false);
+    RunFrames(2);
+    stage.SetActive(true);
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(camera.Object().Position(), headView.Position()), 1e-4f);
+    EXPECT_NEAR(std::abs(glm::dot(camera.Object().Rotation(), headView.Rotation())), 1, 1e-5f);
+    EXPECT_FLOAT_EQ(camera.settings.fieldOfView, 30);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ bool IsLifted(const Touch& touch) { return touch.phase == TouchPhase::Ended || t
 
 void CameraTouch::OnDisable() {
     EventStopListening<EventCamUIMoveFollowTab>(*this);
+    // A screen closed during a move opens again on that tab, which nothing moves the camera to then.
+    if (settings.previewCamera) _currentCameraTween.Complete();
     _currentCameraTween.Kill();
 }
 
