@@ -80,7 +80,8 @@ void BackendUtil::FetchComplete() {
     const ::RemoteConfig::Info info = RemoteConfig().GetInfo();
     if (info.lastFetchStatus != FetchStatus::Success) {
         Log::Error("FetchComplete was unsuccessful\nLastFetchStatus: {}", ToString(info.lastFetchStatus));
-        _fetchSuccess = false;
+        // Before a success this changes nothing. After one, only a request sent earlier can still fail: the
+        // configuration is active already, and the player is not to be sent to the Wi-Fi settings for it.
         return;
     }
     RemoteConfig().Activate();

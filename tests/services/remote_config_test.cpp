@@ -1,6 +1,9 @@
+#include <map>
+
 #include "data/price_switches.h"
 #include "data/saves/pref.h"
 #include "engine/online/folder_server.h"
+#include "engine/online/server.h"
 #include "engine/storage/preferences.h"
 #include "services/ads_util.h"
 #include "services/backend_util.h"
@@ -9,6 +12,27 @@
 namespace {
 
 using RemoteConfigTest = ServicesTest;
+
+/// Holds every request until the test answers it, in whatever order it likes.
+class HeldServer final : public Server {
+public:
+    std::string Location() const override { return "held"; }
+    /// Answers the oldest unanswered request for that file, or the newest one.
+    void Answer(const std::string& fileName, Reply reply, bool newest = false) {
+        std::vector<Callback>& waiting = _held[fileName];
+        ASSERT_FALSE(waiting.empty()) << fileName;
+        const auto request = newest ? waiting.end() - 1 : waiting.begin();
+        const Callback done = std::move(*request);
+        waiting.erase(request);
+        done(std::move(reply));
+    }
+    std::size_t Waiting(const std::string& fileName) { return _held[fileName].size(); }
+
+private:
+    void Fetch(const std::string& fileName, Callback done) override { _held[fileName].push_back(std::move(done)); }
+
+    std::map<std::string, std::vector<Callback>> _held;
+};
 
 BackendUtil& Config() { return BackendUtil::Instance(); }
 
@@ -36,6 +60,20 @@ TEST_F(RemoteConfigTest, DefaultsHoldUntilARetrySucceeds) {
     log.Take(LogLevel::Info);
     RunSeconds(5);
     EXPECT_EQ(log.Take(LogLevel::Info, "Fetching data"), 0);
+}
+
+TEST_F(RemoteConfigTest, AnOlderFetchThatFailsLateDoesNotUndoTheSuccess) {
+    const auto server = std::make_shared<HeldServer>();
+    AddServicesOn(server);
+    RunSeconds(2.5);
+    ASSERT_GE(server->Waiting("config.json"), 2u);
+
+    server->Answer("config.json", {.body = R"({"ad_config": {"ShowRating": 4}})", .responseCode = 200}, true);
+    RunSeconds(2.5);
+    server->Answer("config.json", {.error = "Timeout was reached"});
+    EXPECT_EQ(log.TakeErrors("FetchComplete was unsuccessful"), 1);
+    EXPECT_TRUE(Config().FetchSuccess());
+    EXPECT_EQ(Config().ShowRating(), 4);
 }
 
 TEST_F(RemoteConfigTest, MissingAndMistypedMembersKeepTheRecordsDefaults) {
