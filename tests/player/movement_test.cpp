@@ -151,6 +151,24 @@ TEST_F(MovementTest, JumpsOffALadderBackwards) {
     EXPECT_NEAR(from.z - Position().z, 0.96f, 0.05f);
 }
 
+TEST_F(MovementTest, DyingJustAfterALadderJumpComesBackWithoutItsPush) {
+    const std::function<void()> comeBack[] = {[] {}, [] { Player().Revive(); }};
+    for (const auto& standUp : comeBack) {
+        Start();
+        GetOnLadder();
+        game->Key("W", false);
+        Jump();
+        Player().Die();
+        game->Wait(0.5);
+        standUp();
+        // Without screens, a death that is not revived ends at the checkpoint after 2 s.
+        game->WaitUntil([] { return !Player().IsDie(); });
+        const Vec3 from = Position();
+        game->Wait(0.5);
+        EXPECT_LT(glm::length(Flat(Position() - from)), 0.01f);
+    }
+}
+
 TEST_F(MovementTest, RidesPlatformsThatMoveAndTurn) {
     struct Case {
         Vec3 velocity;

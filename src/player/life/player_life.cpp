@@ -126,6 +126,8 @@ void PlayerLife::StandUp() {
     motion.windTimeoutDelta = _player.WindTimeout();
     motion.canJump = false;
     motion.airJumpCooldown = motion.ladderGrabCooldown = 0;
+    // A push off a ladder would carry on where the player stands up, and shove them off the spot.
+    motion.ladderKnockVelocity = Vec3(0);
     motion.verticalVelocity = 0;
     _player.Jumps().Refill();
     if (_player.settings.health <= 0) RestoreHealth();
