@@ -41,6 +41,24 @@ TEST_F(BodyTest, ANewSkinTakesOverWingJetpackAndState) {
     EXPECT_EQ(Player().Anim()->State(), PlayerAnimState::Jetpack);
 }
 
+TEST_F(BodyTest, ASkinWornWhileLyingDeadInAFlightStillCarriesTheJetpack) {
+    const std::function<void()> comeBack[] = {[] {}, [] { Player().Revive(); }};
+    for (const auto& standUp : comeBack) {
+        Start();
+        Session().ForceJetpack();
+        game->Wait(0.2);
+        Player().Die();
+        Player().ChangeModel(2);
+        game->Wait(0.5);
+        standUp();
+        // Without screens, a death that is not revived ends at the checkpoint after 2 s.
+        game->WaitUntil([] { return !Player().IsDie(); });
+        EXPECT_TRUE(Player().IsIn<::Test::OnJetPackState>());
+        EXPECT_EQ(Player().Model()->Id(), 2);
+        EXPECT_TRUE(Player().Model()->settings.jetpack->IsActive());
+    }
+}
+
 TEST_F(BodyTest, ASkinWithATrailReplacesTheRunningDust) {
     Start();
     const auto& skins = DataManager::Instance().Model()->Entries();

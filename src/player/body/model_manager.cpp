@@ -1,7 +1,6 @@
 #include "player/body/model_manager.h"
 
 #include "engine/graphics/effects/particle_effect.h"
-#include "player/body/anim_state.h"
 #include "player/body/mounts.h"
 #include "player/player_controller.h"
 
@@ -31,7 +30,8 @@ void ModelManager::HideAll() {
 void ModelManager::LoadEquip() {
     const auto* player = Object().GetInParents<PlayerController>();
     if (!player) return;
-    ShowJetpack(player->Anim() && player->Anim()->State() == PlayerAnimState::Jetpack);
+    // By the flight rather than the animation, which reads Dead while the player lies dead in the air.
+    ShowJetpack(player->IsIn<OnJetPackState>());
     ShowShield(player->IsShield());
 }
 
