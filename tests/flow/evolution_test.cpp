@@ -88,6 +88,23 @@ TEST_F(EvolveTest, EvolvingSwapsThePetAndStartsPowerAfresh) {
     }
 }
 
+TEST_F(EvolveTest, PlayStandsStillUntilThePlayerIsAliveAndTheScreenIsClosed) {
+    StartAs(0, 98, 0);
+    Player().Die();
+    OpenScreen();
+    game->Tap("Evolve/Close");
+    game->Wait(0.1);
+    EXPECT_FALSE(Session().IsPlaying()) << "closed over a dead player";
+
+    OpenScreen();
+    Session().Respawn();
+    game->Wait(0.1);
+    EXPECT_FALSE(Session().IsPlaying()) << "the player came back behind the screen";
+    game->Tap("Evolve/Close");
+    game->Wait(0.1);
+    EXPECT_TRUE(Session().IsPlaying());
+}
+
 using Guide = JumpEvolutionFirstTimeTutorial;
 using enum Guide::TutorialStage;
 

@@ -14,6 +14,7 @@
 #include "framework/motion/combo_effect.h"
 #include "player/player_controller.h"
 #include "ui/hud/air_jump_combo.h"
+#include "ui/shops/play_pauser.h"
 
 namespace Screens {
 namespace {
@@ -94,6 +95,7 @@ EvoleGUI& AddEvolveScreen(MapScreens& screens) {
     Text(panel, "Jump to fill the bar, and climb for cups. Evolving starts your power afresh.", Bottom(0, 136, 700, 28),
          Plain(19));
     Button& forCups = IconTextButton(panel, "ForCups", "icons/cup", "0", Bottom(-140, 70, 260, 78), kBlue);
+    popup.root.Add<PlayPauser>();
     return popup.root.Add<EvoleGUI>({
         .current = AddPetCard(now, "NOW", kBlue),
         .next = next,

@@ -36,9 +36,8 @@ void ShowPet(const EvoleGUI::PetView& view, const EvoPetAsset* pet, std::string_
     Write(view.txtJumpPowerMult, "x" + FormatJumpPower(pet->jumpPowerMult));
 }
 
-void SetPlaying(bool playing) {
-    if (GameManager* session = GameManager::Instance()) session->SetIsPlaying(playing);
-    if (GuiManager* gui = GuiManager::Current()) gui->ActiveController(playing);
+void ShowControls(bool shown) {
+    if (GuiManager* gui = GuiManager::Current()) gui->ActiveController(shown);
 }
 
 void CompleteHandTutorialIfDue() {
@@ -81,7 +80,7 @@ void EvoleGUI::OnCreate() {
 }
 
 void EvoleGUI::OnEnable() {
-    SetPlaying(false);
+    ShowControls(false);
     JumpProgressWatcher::OnEnable();
     CompleteHandTutorialIfDue();
     Refresh();
@@ -90,7 +89,7 @@ void EvoleGUI::OnEnable() {
 
 void EvoleGUI::OnDisable() {
     JumpProgressWatcher::OnDisable();
-    SetPlaying(true);
+    ShowControls(true);
 }
 
 Routine EvoleGUI::RefreshAgain() {

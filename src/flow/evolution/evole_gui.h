@@ -10,8 +10,8 @@ class Image;
 class Label;
 struct EvoPetAsset;
 
-/// The evolve screen: compares the pet with the next one and evolves it, for cups or for an advert. Play stands still
-/// while it is open.
+/// The evolve screen: compares the pet with the next one and evolves it, for cups or for an advert. The on-screen
+/// controls are hidden while it is open; a `PlayPauser` beside it holds play still.
 class EvoleGUI final : public JumpProgressWatcher {
 public:
     struct PetView {
