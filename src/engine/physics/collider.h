@@ -48,4 +48,5 @@ private:
     btDbvtNode* _leaf = nullptr;
     std::uint64_t _serial = 0;
     bool _stale = false;
+    bool _isNowhere = false;  ///< Its pose is not a number, or endless: it meets nothing until it moves.
 };

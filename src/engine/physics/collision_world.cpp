@@ -25,8 +25,7 @@ CollisionWorld::~CollisionWorld() = default;
 
 void CollisionWorld::Add(Collider& collider) {
     if (collider._serial == 0) collider._serial = ++_lastSerial;
-    collider._placed = collider.Placed();
-    collider._leaf = _tree->insert(VolumeOf(collider._placed.WorldBounds()), &collider);
+    collider._leaf = _tree->insert(VolumeOf(Place(collider)), &collider);
     ++_addedSinceBalancing;
     Reclassify(collider);
 }
@@ -53,8 +52,7 @@ void CollisionWorld::Reclassify(Collider& collider) {
 void CollisionWorld::Refresh() {
     for (Collider* collider : _stale) {
         collider->_stale = false;
-        collider->_placed = collider->Placed();
-        btDbvtVolume volume = VolumeOf(collider->_placed.WorldBounds());
+        btDbvtVolume volume = VolumeOf(Place(*collider));
         _tree->update(collider->_leaf, volume, kMovingMargin);
     }
     _stale.clear();
@@ -64,6 +62,18 @@ void CollisionWorld::Refresh() {
         _tree->optimizeTopDown(kBottomUpLeaves);
         _addedSinceBalancing = 0;
     }
+}
+
+Bounds CollisionWorld::Place(Collider& collider) {
+    collider._placed = collider.Placed();
+    const Bounds bounds = collider._placed.WorldBounds();
+    // Bounds that are not numbers, or endless, would spread through the tree's boxes, hiding the other colliders and
+    // breaking its balancing. Such a collider keeps a leaf of no size at the origin, and meets nothing until it moves.
+    const auto isFinite = [](Vec3 corner) {
+        return std::isfinite(corner.x) && std::isfinite(corner.y) && std::isfinite(corner.z);
+    };
+    collider._isNowhere = !isFinite(bounds.min) || !isFinite(bounds.max);
+    return collider._isNowhere ? Bounds{Vec3(0), Vec3(0)} : bounds;
 }
 
 std::span<const CollisionWorld::Candidate> CollisionWorld::Near(const Bounds& bounds, LayerMask layers) {
@@ -81,7 +91,8 @@ void CollisionWorld::Collect(const btDbvtNode& node, const Bounds& bounds, Layer
     if (node.isinternal()) {
         Collect(*node.childs[0], bounds, layers);
         Collect(*node.childs[1], bounds, layers);
-    } else if (auto* collider = static_cast<Collider*>(node.data); layers & MaskOf(collider->Object().Layer())) {
+    } else if (auto* collider = static_cast<Collider*>(node.data);
+               !collider->_isNowhere && (layers & MaskOf(collider->Object().Layer()))) {
         _near.push_back({collider, &collider->_placed});
     }
 }
@@ -90,6 +101,7 @@ void CollisionWorld::FindTouchingPairs() {
     Refresh();
     _touching.clear();
     for (Collider* mover : _movers) {
+        if (mover->_isNowhere) continue;
         for (const auto& [other, shape] : Near(mover->_placed.WorldBounds(), kAllLayers)) {
             if (!mover->_isTrigger && !other->_isTrigger) continue;
             if (&other->Object() == &mover->Object()) continue;

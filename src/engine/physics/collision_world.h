@@ -33,6 +33,8 @@ public:
 private:
     void OnPhase(FramePhase phase) override;
     void Refresh();
+    /// Takes the collider's shape as it stands now, and gives the bounds for its leaf.
+    static Bounds Place(Collider& collider);
     void Collect(const btDbvtNode& node, const Bounds& bounds, LayerMask layers);
     void FindTouchingPairs();
 

@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <limits>
+
 #include "support/engine_test.h"
 
 namespace {
@@ -71,6 +73,49 @@ TEST_F(PhysicsTest, ACollidersMovesAndSwitchesAreSeenAtOnce) {
     EXPECT_FALSE(Physics::CheckSphere({0, 25, -10}, 40));
     collider.SetEnabled(true);
     EXPECT_TRUE(Physics::CheckSphere({0, 50, -10}, 0.1f));
+}
+
+TEST_F(PhysicsTest, AColliderWhosePoseIsNoNumberIsNowhereAndHidesNothing) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kEndless = std::numeric_limits<float>::infinity();
+    const std::function<void(SceneObject&)> spoils[] = {[](SceneObject& object) {
+                                                            object.SetPosition({kNaN, 0, 0});
+                                                        },
+                                                        [](SceneObject& object) {
+                                                            object.SetPosition({0, kEndless, 0});
+                                                        },
+                                                        [](SceneObject& object) { object.SetLocalScale(kEndless); }};
+    for (const auto& spoil : spoils) {
+        // Enough of them that the tree is rebalanced with the spoilt one in it.
+        std::vector<SceneObject*> row;
+        row.reserve(40);
+        for (int i = 0; i < 40; ++i) row.push_back(&AddObject("Row", {3.0f * i, 0, 0}));
+        SceneObject& born = AddObject("Born", {0, 0, 5});
+        spoil(born);
+        for (int i = 0; i < 40; ++i) row[i]->Add<Collider>();
+        born.Add<Collider>();
+        SceneObject& moved = AddObject("Moved", {6, 0, -5});
+        moved.Add<Collider>();
+        spoil(moved);
+
+        for (int i = 0; i < 40; ++i) ASSERT_TRUE(Physics::CheckSphere({3.0f * i, 0, 0}, 0.1f)) << i;
+        EXPECT_FALSE(Physics::CheckSphere({6, 0, -5}, 0.6f));
+        // Past where the moved one was, and past the origin, where what is nowhere might be looked for.
+        for (const int i : {0, 2}) {
+            const auto hit = Physics::CastRay({3.0f * i, 0, -9}, kForward, 20);
+            ASSERT_TRUE(hit) << i;
+            EXPECT_EQ(&hit->collider->Object(), row[i]);
+            EXPECT_NEAR(hit->distance, 8.5f, 0.002f);
+        }
+        Collider* touched[4];
+        EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 6.1f, touched).size(), 3u);
+
+        moved.SetPosition({6, 0, -5}).SetLocalScale(1);
+        EXPECT_TRUE(Physics::CheckSphere({6, 0, -5}, 0.1f));
+        for (SceneObject* object : row) object->DestroyNow();
+        born.DestroyNow();
+        moved.DestroyNow();
+    }
 }
 
 TEST(PlacedShapeTest, EveryPairOfKindsOverlapsExactlyWhenItTouches) {
