@@ -61,6 +61,29 @@ TEST_F(AnimatorTest, StandsStillWhenPausedUnlessOnRealTime) {
     EXPECT_EQ(animator->CurrentState(), "Idle");
 }
 
+TEST_F(AnimatorTest, AClipOfNoLengthWaitsOutAPauseAndEndsOnceTimeRuns) {
+    const auto set = std::make_shared<AnimationSet>(
+        AnimationSet{.bones = {"Arm"},
+                     .states = {{.name = "Idle", .clips = {Hold(0)}},
+                                {.name = "Snap", .clips = {{.seconds = 0, .loops = false}}, .next = "Idle"}}});
+    Animator& snapper = AddObject("Snapper").Add<Animator>({.set = set});
+    for (const bool byTimeScale : {true, false}) {
+        snapper.Play("Snap");
+        if (byTimeScale) {
+            Time::SetScale(0);
+        } else {
+            snapper.SetSpeed(0);
+        }
+        RunFrames(2);
+        EXPECT_EQ(snapper.CurrentState(), "Snap") << byTimeScale;
+        EXPECT_EQ(snapper.Phase(), 0) << byTimeScale;
+        Time::SetScale(1);
+        snapper.SetSpeed(1);
+        RunFrames(1);
+        EXPECT_EQ(snapper.CurrentState(), "Idle") << byTimeScale;
+    }
+}
+
 TEST_F(AnimatorTest, SurvivesAListenerThatDestroysIt) {
     animator->eventRaised.Connect(*animator, [this](std::string_view) { animator->Object().DestroyNow(); });
     animator->Play("Walk");

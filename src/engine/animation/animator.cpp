@@ -113,7 +113,8 @@ bool Animator::IsSeen() const {
 void Animator::PlayFor(float seconds) {
     const AnimationClip& clip = *_clip;
     const float from = _phase;
-    const float to = from + seconds / clip.seconds;
+    // No time moves no clip, not even one of no length, which would otherwise be left at a phase that is no number.
+    const float to = seconds > 0 ? from + seconds / clip.seconds : from;
     _phase = clip.loops ? Repeat(to, 1) : std::min(to, 1.0f);
 
     const unsigned entries = _entries;
