@@ -19,7 +19,6 @@ namespace {
 
 constexpr float kTriggerHeight = 7;  // Higher than a boosted jump, so that the pad cannot be leapt over.
 constexpr float kFlagBearing = -74;  // Clear of the view of a stage that turns left.
-constexpr float kLadderBearing = -128;
 constexpr float kLadderThickness = 0.2f;
 constexpr Color kReached = 0x3FD04A;
 
@@ -80,9 +79,9 @@ std::vector<RoutePoint> AddWayBack(const CheckPoint& checkPoint, const Theme& th
     SceneObject& pad = *checkPoint.settings.on;
     const float radius = footing.size.x / 2;
     const Vec3 down = kUp * -footing.drop;
-    AddLadder(pad, OnCircle(kLadderBearing, radius) + down, footing.drop, theme)
-        .SetLocalEuler({0, kLadderBearing + 180, 0});
-    return {{.position = pad.ToWorld(OnCircle(kLadderBearing, radius + 1.2f) + down)},
-            {.position = pad.ToWorld(OnCircle(kLadderBearing, radius - 1)), .travel = Travel::Climb},
+    const float bearing = theme.ladderBearing;
+    AddLadder(pad, OnCircle(bearing, radius) + down, footing.drop, theme).SetLocalEuler({0, bearing + 180, 0});
+    return {{.position = pad.ToWorld(OnCircle(bearing, radius + 1.2f) + down)},
+            {.position = pad.ToWorld(OnCircle(bearing, radius - 1)), .travel = Travel::Climb},
             {.position = pad.Position()}};
 }

@@ -46,6 +46,9 @@ struct Theme {
     bool deadlyFloor = true;
     float floorDepth = 2.6f;    ///< Below the first pad.
     float tallestSupport = 16;  ///< Footing that is higher above the floor floats, and its pad has no ladder.
+    /// Where a pad's ladder down to the floor stands, in degrees to the right of the way on: on the pad's left, behind
+    /// its flag, unless what runs under the pads leaves no room to step up to it there.
+    float ladderBearing = -128;
 
     std::vector<Color> palette{0x5CC8FF};  ///< For footing, so never red.
     Color hazard = 0xF0283C;

@@ -183,6 +183,8 @@ Theme GalleryTheme() {
                   .highlight = 0xFFC8EC,
                   .distant = 0x98C8FF,
                   .speed = 0.5f},
+        // Each room's porch and landing run on under the pads, and would wall in a ladder behind or ahead of one.
+        .ladderBearing = -100,
         .palette = {kPink, kMint, kLemon, kSky, kOrange},
         .footing = Stagecraft,
         .litter = Litter,
