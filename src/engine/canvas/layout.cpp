@@ -61,7 +61,8 @@ void GridLayout::Arrange(UiRect& area, std::span<UiRect* const> children) {
     const int fitting = FloorToInt((area.Width() - 2 * settings.padding + settings.spacing.x) / step.x);
     const int columns = settings.columns > 0 ? settings.columns : std::max(1, fitting);
     const int rows = (static_cast<int>(children.size()) + columns - 1) / columns;
-    const Vec2 block = step * Vec2(columns, rows) - settings.spacing;
+    // Spacing lies only between cells, so without any there is none to take back.
+    const Vec2 block = rows > 0 ? step * Vec2(columns, rows) - settings.spacing : Vec2(0);
     if (settings.fitContent) area.SetSize({area.Width(), block.y + 2 * settings.padding});
 
     const Rect box = area.LocalRect();

@@ -168,6 +168,26 @@ TEST_F(CanvasTest, AListClipsItsCellsAndTakesOverADragWithoutAClick) {
     EXPECT_THAT(PressableNames(), ElementsAre("1", "2", "3", "4"));
 }
 
+TEST_F(CanvasTest, AListThatTakesTheLengthOfItsCellsIsOnlyItsPaddingWithoutThem) {
+    const auto addStack = [](SceneObject& list, bool vertical) -> Layout& {
+        return list.Add<StackLayout>({.vertical = vertical, .spacing = 20, .padding = 6, .fitContent = true});
+    };
+    const auto addGrid = [](SceneObject& list, bool) -> Layout& {
+        return list.Add<GridLayout>({.cellSize = {100, 100}, .spacing = Vec2(20), .padding = 6, .fitContent = true});
+    };
+    for (const auto& [add, vertical] : {std::pair{+addStack, true}, {+addStack, false}, {+addGrid, true}}) {
+        SceneObject& list = UiRect::AddTo(canvas, "List", Centered({}, {300, 300})).Object();
+        add(list, vertical);
+        const auto length = [&, vertical = vertical] { return list.Require<UiRect>().Size()[vertical ? 1 : 0]; };
+        RunFrames();
+        EXPECT_FLOAT_EQ(length(), 12) << vertical;
+        AddTarget(list, "Cell", Centered({}, {100, 100}));
+        RunFrames();
+        EXPECT_FLOAT_EQ(length(), 112) << vertical;
+        list.DestroyNow();
+    }
+}
+
 TEST_F(CanvasTest, AButtonInTheWorldIsPressedThroughTheCameraAndBeforeALookArea) {
     SceneObject& camera = AddObject("Camera", {10, 0, 0});
     camera.Add<Camera>();
