@@ -1,0 +1,38 @@
+// The map's screens as a player meets them: opened by taps, over a game that may be held still.
+#include "data/saves/pref.h"
+#include "engine/canvas/graphic.h"
+#include "support/game_test.h"
+#include "ui/gui_manager.h"
+#include "ui/mess_gui.h"
+
+namespace {
+
+class ScreensJourney : public GameTest {
+protected:
+    void Taps(std::initializer_list<std::string_view> buttons) {
+        for (const std::string_view button : buttons) {
+            game->TapWhenShown(button);
+            game->Wait(0.5);
+            game->CloseAdvert();
+        }
+    }
+    /// The least opacity of the toast and what is on it.
+    static float ToastOpacity() {
+        const SceneObject& toast = *GuiManager::Instance().settings.messGUI->settings.toast;
+        float least = 1;
+        for (const Graphic* graphic : toast.GetAllInChildren<Graphic>()) least = std::min(least, graphic->Alpha());
+        return least;
+    }
+};
+
+TEST_F(ScreensJourney, AMessageIsReadableOverAScreenThatHoldsTheGameStill) {
+    Launch().Open("Obby");
+    Pref::SetCompanionPetEquipSlots(Pref::MaxSlotPetBag());
+    Taps({"Hud/Pets", "PetBag/BuySlot"});
+    game->Wait(0.5);
+    ASSERT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(game->ShowsText("maximum number of pet slots"));
+    EXPECT_EQ(ToastOpacity(), 1);
+}
+
+}  // namespace
