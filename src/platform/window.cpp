@@ -64,7 +64,9 @@ void PassInput(const SDL_Event& event, Vec2 windowSize) {
 Result<std::unique_ptr<Window>> Window::Open(const Options& options) {
     const auto context = GlContext::OpenWindow(options);
     if (!context) return Failure{context.Error()};
-    SDL_SetWindowMinimumSize((*context)->Handle(), kSmallestSize.x, kSmallestSize.y);
+    // Never above the size asked for, which the window would otherwise be stretched to.
+    const glm::ivec2 smallest = glm::min(kSmallestSize, glm::ivec2(options.width, options.height));
+    SDL_SetWindowMinimumSize((*context)->Handle(), smallest.x, smallest.y);
     // Nothing is typed, and an input method would swallow held keys.
     SDL_StopTextInput();
     return std::unique_ptr<Window>(new Window(*context, std::make_shared<GlDevice>(*context)));
