@@ -59,7 +59,8 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
         std::fputs(line->answer->c_str(), stdout);
         return 0;
     }
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
+    // A closed terminal, or the end of the desktop session, hangs up on the game, often while it is quitting.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { interrupted = 1; });
 
     line->application.engine.seed = std::chrono::system_clock::now().time_since_epoch().count();
     const auto application = Application::Open(line->application);

@@ -92,6 +92,23 @@ TEST_F(ProgramTest, AClickInTheRealWindowOpensAMapAndASignalSavesAndQuits) {
     game.reset();
 }
 
+// A closed terminal or the end of a desktop session hangs up on the game, often just after asking it to end.
+TEST_F(ProgramTest, AHangUpSavesAndQuitsEvenDuringTheQuitThatATermStarted) {
+    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    for (const std::vector<int>& signals : {std::vector{SIGHUP}, std::vector{SIGTERM, SIGHUP}}) {
+        std::filesystem::remove(data.Path() / "events.jsonl");
+        ChildProcess program(Skyhop());
+        ASSERT_TRUE(Eventually([&] { return Recorded("events.jsonl", "remote_load_result"); }))
+            << program.ErrorOutput();
+        for (const int signal : signals) program.Signal(signal);
+        EXPECT_EQ(program.Wait(), 0) << signals.size() << program.ErrorOutput();
+    }
+    EXPECT_FALSE(Recorded("skyhop.log", "error: "));
+    Launch({.dataFolder = data.Path()});
+    EXPECT_TRUE(Preferences::HasKey("REMOVE_ADS_UI_PROMPT_ALLOWED_THIS_ENTRY"));
+    game.reset();
+}
+
 TEST_F(ProgramTest, PlaytestAnswersEachCommandWithALineAndReplaysASeed) {
     const std::string script =
         "pref GameCoin 12.5\nopen Obby\nkey w down\nwait 2\nstate\nfind AIBot\npref GameCoin\ntap Nothing\nwait soon\n"
