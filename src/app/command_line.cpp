@@ -32,8 +32,10 @@ Result<CommandLine> Interpret(const cxxopts::Options& syntax, const cxxopts::Par
     const Result<std::filesystem::path> folder =
         given.count("data-dir") ? std::filesystem::path(given["data-dir"].as<std::string>()) : DefaultDataFolder();
     if (!folder) return Failure{folder.Error()};
+    // Whatever else is already there, a file or a device, cannot hold the saves.
     std::error_code unreadable;
-    if (folder->empty() || std::filesystem::is_regular_file(*folder, unreadable)) {
+    const std::filesystem::file_status found = std::filesystem::status(*folder, unreadable);
+    if (folder->empty() || (std::filesystem::exists(found) && !std::filesystem::is_directory(found))) {
         return Failure{fmt::format("--data-dir needs a folder, not '{}'", folder->string())};
     }
     line.application.engine.dataFolder = *folder;

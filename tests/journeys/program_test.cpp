@@ -47,8 +47,13 @@ protected:
 
 TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
     const std::vector<std::tuple<Command, int, const char*>> cases{
-        {{"--size", "big"}, 2, "--size"}, {{"--size", "0x0"}, 2, "--size"}, {{"--fast"}, 2, "fast"},
-        {{"--server"}, 2, "server"},      {{"extra"}, 2, "extra"},          {{}, 1, "display"},
+        {{"--size", "big"}, 2, "--size"},
+        {{"--size", "0x0"}, 2, "--size"},
+        {{"--fast"}, 2, "fast"},
+        {{"--server"}, 2, "server"},
+        {{"extra"}, 2, "extra"},
+        {{}, 1, "display"},
+        {{"--data-dir", "/dev/null"}, 2, "--data-dir needs a folder"},
     };
     for (const auto& [arguments, status, reason] : cases) {
         ChildProcess program(Skyhop(arguments));
