@@ -57,8 +57,8 @@ bool InputSystem::Apply(const Event& event) {
         case Kind::MouseMove:
         case Kind::MouseDown:
         case Kind::MouseUp:
-            // A press or release must be seen where it happened.
-            if (Mouse(MouseButton::Left).changed) return false;
+            // A press or release of any button must be seen where it happened.
+            if (std::ranges::any_of(_buttons, &Switch::changed)) return false;
             if (event.kind != Kind::MouseMove && !Flip(_buttons[index], event.kind == Kind::MouseDown)) return false;
             mousePosition = event.position;
             hasMouse = true;

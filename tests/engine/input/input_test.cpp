@@ -29,6 +29,23 @@ TEST_F(InputTest, APressAndReleaseBetweenTwoFramesAreEachSeen) {
     EXPECT_FALSE(Input::IsKeyDown("Space"));
 }
 
+TEST_F(InputTest, EachMouseButtonIsSeenWhereItWasPressedAndReleased) {
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+        Input::PushMouseButton(button, true, {10, 10});
+        Input::PushMouseMove({40, 10});
+        Input::PushMouseButton(button, false, {40, 10});
+        Input::PushMouseMove({90, 10});
+        RunFrames();
+        EXPECT_TRUE(Input::WasMousePressed(button));
+        EXPECT_EQ(Input::MousePosition(), Vec2(10, 10)) << static_cast<int>(button);
+        RunFrames();
+        EXPECT_TRUE(Input::WasMouseReleased(button));
+        EXPECT_EQ(Input::MousePosition(), Vec2(40, 10)) << static_cast<int>(button);
+        RunFrames();
+        EXPECT_EQ(Input::MousePosition(), Vec2(90, 10)) << static_cast<int>(button);
+    }
+}
+
 TEST_F(InputTest, ActionsReportChangesOnlyAndLetGoWhenTheFocusIsLost) {
     std::vector<Vec2> moves;
     auto& actions = AddObject().Add<KeyActions>();
