@@ -39,7 +39,9 @@ protected:
     RefBase(RefBase&& other) noexcept : _lifeline(std::exchange(other._lifeline, nullptr)) {}
     RefBase& operator=(const RefBase& other) { return *this = RefBase(other); }
     RefBase& operator=(RefBase&& other) noexcept {
-        std::swap(_lifeline, other._lifeline);
+        // Taken first, so that the source is left empty rather than holding this one's old target.
+        RefBase taken(std::move(other));
+        std::swap(_lifeline, taken._lifeline);
         return *this;
     }
     ~RefBase() {

@@ -5,9 +5,32 @@
 #include "engine/core/json.h"
 #include "engine/core/math.h"
 #include "engine/core/number_format.h"
+#include "engine/core/ref.h"
 #include "playtest/temporary_folder.h"
 
 namespace {
+
+struct Thing final : Referable {};
+
+TEST(Ref, FollowsItsTargetThroughAssignmentAndAMovedFromOneReadsEmpty) {
+    auto kept = std::make_unique<Thing>();
+    auto doomed = std::make_unique<Thing>();
+    Ref<Thing> to(kept.get());
+    Ref<Thing> from(doomed.get());
+    Ref<Thing> copy(kept.get());
+    to = std::move(from);
+    copy = to;
+    // A Ref that was moved from reads as empty, whatever becomes of either target.
+    // NOLINTBEGIN(bugprone-use-after-move)
+    EXPECT_EQ(from.Get(), nullptr);
+    EXPECT_EQ(to.Get(), doomed.get());
+
+    doomed.reset();
+    for (const Ref<Thing>* ref : {&to, &from, &copy}) EXPECT_EQ(ref->Get(), nullptr);
+    EXPECT_THROW(*from, std::runtime_error);
+    // NOLINTEND(bugprone-use-after-move)
+    EXPECT_EQ(Ref<Thing>(kept.get()).Get(), kept.get());
+}
 
 TEST(Math, EulerAnglesTurnTheDocumentedWayAndReadBack) {
     EXPECT_NEAR((Euler(0, 90, 0) * kForward).x, 1, 1e-5);
