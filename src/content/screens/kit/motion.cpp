@@ -1,7 +1,6 @@
 #include "content/screens/kit/motion.h"
 
-#include "engine/canvas/canvas_tweens.h"
-#include "engine/canvas/graphic.h"
+#include "framework/motion/anim_helper.h"
 #include "framework/motion/jump_and_shake_anim.h"
 #include "framework/motion/looping_anims.h"
 
@@ -23,23 +22,15 @@ private:
     Tween _tween;
 };
 
-/// Fades the object and its children's own pictures and texts in, on the real clock like the pop, so that what opens
-/// while the game is held still is seen.
+/// Fades the object and its children in on the real clock, like the pop, so that what opens while the game is held
+/// still is seen.
 class FadeInOnEnable final : public Component {
 public:
     explicit FadeInOnEnable(float seconds) : _seconds(seconds) {}
 
 private:
     void OnEnable() override {
-        FadeIn(Object());
-        for (SceneObject* child : Object().Children()) FadeIn(*child);
-    }
-    void FadeIn(SceneObject& object) const {
-        object.ForEach<Graphic>([this](Graphic& graphic) {
-            Tweens::Kill(graphic);
-            graphic.SetAlpha(0);
-            Tweens::Fade(graphic, 1, _seconds).SetEase(Ease::Linear).InRealTime();
-        });
+        QorExtension::UI::Animation::AnimHelper::FadeAll(Object(), 0, 1, _seconds, /*inRealTime=*/true);
     }
 
     float _seconds;
