@@ -51,6 +51,15 @@ TEST_F(EvolveTest, TheDisplayFollowsPowerAndJumps) {
     EXPECT_FALSE(game->ShowsText("Ready to evolve"));
 }
 
+TEST_F(EvolveTest, TheDisplayAsksToEvolveOnlyOnceThePowerIsThere) {
+    // 99.6% rounds to 100%, but the pet cannot evolve yet.
+    StartAs(0, 99.6f, 0);
+    EXPECT_TRUE(game->ShowsText("99.6 / 100 (99%)"));
+    EXPECT_FALSE(game->ShowsText("Evolve Now"));
+    OpenScreen();
+    EXPECT_FALSE(game->HasButton("Evolve/ForAdvert"));
+}
+
 TEST_F(EvolveTest, TheButtonsNeedPowerAndANextPetAndOneOfThemCups) {
     struct Case {
         int pet;

@@ -8,6 +8,12 @@
 #include "flow/evolution/jump_power_format.h"
 #include "player/player_controller.h"
 
+namespace {
+
+constexpr int kLastPercentBeforeReady = 99;
+
+}  // namespace
+
 void JumpPowerUpgradeUI::OnEnable() {
     JumpProgressWatcher::OnEnable();
     EventStartListening<EventAirJumpsRemainingChanged>(*this);
@@ -51,9 +57,11 @@ void JumpPowerUpgradeUI::RefreshPowerLine() {
         text += " (MAX)";
         fill = 1;
     } else if (row->jumpPowerUnlock > 0) {
-        fill = Clamp01(power / static_cast<float>(row->jumpPowerUnlock));
-        const int percent = RoundToInt(fill * 100);
-        text = percent >= 100 ? "Evolve Now" : fmt::format("{} / {} ({}%)", text, row->jumpPowerUnlock, percent);
+        const auto needed = static_cast<float>(row->jumpPowerUnlock);
+        fill = Clamp01(power / needed);
+        // The last half percent would round to 100 while the pet still cannot evolve.
+        const int percent = std::min(RoundToInt(fill * 100), kLastPercentBeforeReady);
+        text = power >= needed ? "Evolve Now" : fmt::format("{} / {} ({}%)", text, row->jumpPowerUnlock, percent);
     }
     settings.txtJumpPower->SetText(text);
     settings.imgJumpPowerFill->SetFillAmount(fill);
