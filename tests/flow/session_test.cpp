@@ -60,6 +60,19 @@ TEST_F(SessionTest, ALaterVisitResumesWithTheSameCheckPointAndPlayTime) {
     EXPECT_NEAR(Session().TimePlayGame(), played + 0.3f, 0.05f);
 }
 
+TEST_F(SessionTest, PlayTimeKeepsCountingOnAMapPlayedForDays) {
+    // Added to a float, a frame of 1/60 s counts as two frames past 2^18 s (73 hours), and as none past 2^19 s.
+    for (const float savedHours : {0.0f, 80.0f, 150.0f}) {
+        const float saved = savedHours * 3600;
+        Start({.prepare = [saved] {
+            Preferences::SetFloat(KeyPref::ProgressKey(KeyPref::TIME_PLAY, SceneType::Obby), saved);
+        }});
+        const float before = Session().TimePlayGame();
+        game->Wait(10);
+        EXPECT_NEAR(Session().TimePlayGame() - before, 10, 0.5f) << "after " << savedHours << " hours";
+    }
+}
+
 TEST_F(SessionTest, TheGuessRoomBeginsAfreshAtEachVisit) {
     Start({.mode = GamePlayRoomMode::Guess});
     Reach(2);

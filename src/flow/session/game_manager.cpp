@@ -77,8 +77,15 @@ void GameManager::OnFirstFrame() {
 
 void GameManager::OnFrame() {
     if (!_isPlaying) return;
-    SetTimePlayGame(TimePlayGame() + Time::Delta());
+    AddPlayTime(Time::Delta());
     TickBonusGiftTimer();
+}
+
+void GameManager::AddPlayTime(float seconds) {
+    // Anyone may set the saved value, as the restart button does; then the sum starts again from it.
+    if (const float saved = TimePlayGame(); static_cast<float>(_playTime) != saved) _playTime = saved;
+    _playTime += seconds;
+    SetTimePlayGame(static_cast<float>(_playTime));
 }
 
 void GameManager::TickBonusGiftTimer() {

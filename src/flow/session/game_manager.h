@@ -130,6 +130,7 @@ private:
     void CountTowardReview();
     bool ShouldShowCheckPointPopup(int level) const;
     void TickBonusGiftTimer();
+    void AddPlayTime(float seconds);
     /// Runs the button's countdown, and then `onEnd`.
     void CountDown(const Ref<ReloadButton>& button, float seconds, std::function<void()> onEnd = {});
     void SetShield(bool on);
@@ -138,6 +139,9 @@ private:
     bool _isPlaying = false;
     TypePopup _typePopupAds = TypePopup::Revive;
     int _countCheckPoint = 0;
+    /// The saved play time, summed more finely than it is saved: after days on one map a frame is shorter than a
+    /// step of the saved value, and adding it there would do nothing.
+    double _playTime = 0;
     int _initPopupCheckPoint = 2;
     int _showRating = 99;
     BonusGiftTimer _bonusGift;
