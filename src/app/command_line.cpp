@@ -60,8 +60,8 @@ Result<WindowSize> WindowSize::Parse(std::string_view text) {
 Result<CommandLine> CommandLine::Parse(int argc, const char* const* argv) {
     cxxopts::Options syntax("skyhop", "Run, jump and climb through twelve obstacle courses.");
     auto add = syntax.set_width(100).add_options();
-    add("data-dir", "Where saves and the log live (default: ~/.local/share/skyhop)", cxxopts::value<std::string>(),
-        "DIR");
+    add("data-dir", "Where saves and the log live (default: $XDG_DATA_HOME/skyhop, else ~/.local/share/skyhop)",
+        cxxopts::value<std::string>(), "DIR");
     add("server", "Where remote configuration and content come from", cxxopts::value<std::string>(), "FOLDER|URL");
     add("size", "The window's size", cxxopts::value<std::string>()->default_value("1280x720"), "WxH");
     add("fullscreen", "Fill the screen");
