@@ -104,6 +104,10 @@ TEST_F(ContentDeliveryTest, HostileModelsAreRefused) {
     std::string manyMembers = "{";
     for (int i = 0; i < 100'000; ++i) manyNodes += ",{}";
     for (int i = 0; i < 5'000; ++i) manyMembers += fmt::format(R"("k{}": 0,)", i);
+    // Each node enlarges what is below it by a sane amount, and together they take the last mesh past any float.
+    std::string stacked = R"("mesh": 0, "children": [2]})";
+    for (int i = 2; i < 12; ++i) stacked += fmt::format(R"(, {{"scale": [9e4, 9e4, 9e4], "children": [{}]}})", i + 1);
+    stacked += R"(, {"translation": [9e4, 0, 0], "mesh": 0})";
     const std::pair<std::string_view, std::string_view> spoilers[] = {
         {R"("children": [1])", R"("children": [0, 0])"},
         {R"("children": [1])", R"("children": [7])"},
@@ -123,6 +127,7 @@ TEST_F(ContentDeliveryTest, HostileModelsAreRefused) {
         {R"("uri": ")", outside},
         {"{", nested},
         {R"("mesh": 0})", manyNodes},
+        {R"("mesh": 0})", stacked},
         {"{", manyMembers},
     };
     for (const auto& [from, to] : spoilers)

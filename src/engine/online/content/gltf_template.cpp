@@ -78,6 +78,14 @@ float ToScreen(double linear) {
     return static_cast<float>(value <= 0.0031308 ? value * 12.92 : 1.055 * std::pow(value, 1 / 2.4) - 0.055);
 }
 
+/// At most how far from the model's origin a node's space lies, and how much it is enlarged, once the poses of all the
+/// nodes above it are applied. Each pose may be sane on its own while a tall enough stack of them takes the shape past
+/// any float.
+struct Reach {
+    double offset = 0;
+    double scale = 1;
+};
+
 /// Reads what the library has parsed, believing none of its numbers. Throws at the first thing that is wrong.
 class SceneReader {
 public:
@@ -86,21 +94,25 @@ public:
     Node Read() {
         Node root;
         for (const int index : Pick(_file.scenes, std::max(_file.defaultScene, 0)).nodes) {
-            root.children.push_back(ReadNode(index, 1));
+            root.children.push_back(ReadNode(index, 1, {}));
         }
         Require(_elements > 0, "it has nothing to show");
         return root;
     }
 
 private:
-    Node ReadNode(int index, int depth) {
+    Node ReadNode(int index, int depth, Reach reach) {
         // A cycle runs into one of these limits too.
         Require(++_nodes <= kMaxNodes && depth <= kMaxDepth, "it has too many nodes, or nodes that contain themselves");
         const tinygltf::Node& source = Pick(_file.nodes, index);
         Node node{.name = source.name};
         ReadPose(source, node);
+        reach.offset += reach.scale * glm::length(node.position);
+        const Vec3 size = glm::abs(node.scale);
+        reach.scale *= std::max({size.x, size.y, size.z});
+        Require(reach.offset < kMaxMagnitude && reach.scale < kMaxMagnitude, "its nodes together take it out of range");
         if (source.mesh >= 0) node.model = ReadMesh(Pick(_file.meshes, source.mesh));
-        for (const int child : source.children) node.children.push_back(ReadNode(child, depth + 1));
+        for (const int child : source.children) node.children.push_back(ReadNode(child, depth + 1, reach));
         return node;
     }
 
