@@ -1,8 +1,10 @@
 #include <set>
 
 #include "content/courses/stages/stages.h"
+#include "content/sounds/sounds.h"
 #include "data/audio/audio_item.h"
 #include "data/saves/pref.h"
+#include "engine/audio/playback.h"
 #include "engine/canvas/image.h"
 #include "engine/graphics/paint/world_sprite.h"
 #include "flow/rooms/gen_keyboard.h"
@@ -76,6 +78,26 @@ TEST_F(GuessTest, ASecondButtonTakesTheSoundOverAndGoesRedWhenItEnds) {
     EXPECT_TRUE(second.AudioTrigger());
     game->Place({});
     EXPECT_TRUE(game->WaitUntil([&] { return second.settings.redLight->IsActive(); }, 6));
+}
+
+TEST_F(GuessTest, ARightPictureChimesWhenSteppedOnAndNotAgainWhenItsRoomIsShownAfterARestart) {
+    const auto chimes = [] {
+        return std::ranges::count_if(RunState<Playback>().Sounds(), [](const Playback::Sound& sound) {
+            return sound.clip == Sounds::Clip(Sounds::kClaim);
+        });
+    };
+    for (int room = 0; room < 3; ++room) {
+        const auto& tiles = Room(room).settings.listImageGuess;
+        StandOn(**std::ranges::find_if(tiles, [](const Ref<ImageGuess>& tile) { return !tile->IsTrap(); }));
+        EXPECT_EQ(chimes(), 1) << room;
+        game->Wait(1);
+    }
+    GameManager& session = *GameManager::Instance();
+    session.SaveCheckPoint(6);
+    game->Wait(1);
+    session.RestartFromFirstCheckPoint();
+    game->Frame();
+    EXPECT_EQ(chimes(), 0);
 }
 
 TEST_F(GuessTest, ThreeWrongPicturesLeadToThePopupAndBothAnswersRefillTheHearts) {

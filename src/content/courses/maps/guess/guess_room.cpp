@@ -92,12 +92,17 @@ ImageGuess& AddPicture(StageBuilder& stage, const Platform& tile, SceneObject& s
                         .Add<WorldSprite>({.size = Vec2(2.6f), .maxDistance = 60});
     AddSign(signs, stage.ToWorld(tile.Along(kTile.y)), tile.footing.color, picture);
 
-    // Whether it was right shows only once it has been stepped on.
+    // Whether it was right shows only once it has been stepped on. The chime sounds then, and not each time the
+    // section is shown again, as after a restart from the first checkpoint.
     SceneObject& verdict = object.AddChild("Verdict").SetActive(false);
     SceneObject& right = AddMat(verdict, "Green", kRightColor);
-    right.Add<AudioSource>({.clip = Sounds::Clip(Sounds::kClaim), .playOnEnable = true});
+    auto& chime = right.Add<AudioSource>({.clip = Sounds::Clip(Sounds::kClaim)});
     Effects::PlayOnEnable(Effects::Sparkle(right)).Object().SetLocalPosition(kUp * 1.5f);
-    object.Add<BoxEventTrigger>().event.Connect(verdict, [&verdict] { verdict.SetActive(true); });
+    object.Add<BoxEventTrigger>().event.Connect(verdict, [&verdict, &chime] {
+        if (verdict.IsActive()) return;
+        verdict.SetActive(true);
+        chime.Play();
+    });
     return object.Add<ImageGuess>({.image = picture, .red = AddMat(verdict, "Red", kWrongColor), .green = right});
 }
 
