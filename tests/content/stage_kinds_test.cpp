@@ -5,9 +5,11 @@
 #include "content/courses/maps/teamwork/crew_stages.h"
 #include "content/courses/stages/stages.h"
 #include "content/scenes/map_scene.h"
+#include "content/sounds/sounds.h"
 #include "course/forces/push_zone.h"
 #include "course/turrets/bullet.h"
 #include "data/scene_type.h"
+#include "engine/audio/playback.h"
 #include "engine/graphics/paint/world_text.h"
 #include "flow/rooms/red_green.h"
 #include "flow/triggers/bot_event_trigger.h"
@@ -99,6 +101,28 @@ TEST_F(StageKinds, OnlyTheRightAnswersHold) {
     ASSERT_EQ(weak.size(), 11);
     game->Place(weak.front() + kUp * 0.1f);
     EXPECT_TRUE(game->WaitUntil(IsPlayerDead, 2));
+}
+
+TEST_F(StageKinds, APaneIsHeardBreakingInWhatItWasMadeOf) {
+    Enter(
+        [](Course& course) { course.Stage(GlassBridge{.rows = 1}, GlassBridge{.rows = 1, .made = TypeBreak::Wood}); });
+    const auto playing = [](std::string_view path) {
+        return std::ranges::count_if(RunState<Playback>().Sounds(),
+                                     [&](const Playback::Sound& sound) { return sound.clip == Sounds::Clip(path); });
+    };
+    for (const auto& [made, sound] :
+         {std::pair{TypeBreak::Glass, Sounds::kGlassBreak}, {TypeBreak::Wood, Sounds::kWoodBreak}}) {
+        const auto panes = Scenes::FindAll<GlassBreak>();
+        const auto weak = std::ranges::find_if(panes, [made](const GlassBreak* pane) {
+            return pane->settings.canBreak && pane->settings.typeBreak == made;
+        });
+        ASSERT_NE(weak, panes.end());
+        EXPECT_EQ(playing(sound), 0) << sound;
+        game->Place((*weak)->Object().Position() + kUp * 0.1f);
+        EXPECT_TRUE(game->WaitUntil([&] { return playing(sound) == 1; }, 1)) << sound;
+        game->Place({});
+        game->Wait(2);
+    }
 }
 
 TEST_F(StageKinds, ASpeakerBlowsWhoeverLingersOffTheCatwalk) {

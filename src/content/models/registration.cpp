@@ -16,6 +16,8 @@
 #include "content/models/rig.h"
 #include "content/models/runner/runner.h"
 #include "content/models/runner/skins.h"
+#include "content/sounds/sounds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/model/model_renderer.h"
 #include "engine/scene/resources.h"
 #include "framework/pools/object_pool_manager.h"
@@ -29,9 +31,11 @@ void RegisterPickup(const std::string& path, Model (*build)(), float scale = 1) 
     });
 }
 
-Template Shards(const char* name, Effects::Builder build) {
-    return Template(name, [build](SceneObject& object) {
+/// What is left of a pane that broke: its pieces fly, with the sound of what it was made of.
+Template Shards(const char* name, Effects::Builder build, std::string_view sound) {
+    return Template(name, [build, sound](SceneObject& object) {
         Effects::PlayOnEnable(build(object));
+        object.Add<AudioSource>({.clip = Sounds::Clip(sound), .playOnEnable = true, .range = 30});
         object.Add<PimEx::PoolableObject>(
             {.isAutoReturnPool = true, .timeAutoReturnPool = 2, .type = PimEx::ObjectPoolType::VFX});
     });
@@ -50,9 +54,10 @@ Template PooledBullet() {
 void RegisterShardPool() {
     using PimEx::ObjectPoolKey;
     Resources::Register<PimEx::ObjectPoolData>(PimEx::ObjectPoolData::kResource, [] {
-        return PimEx::ObjectPoolData({{PooledBullet(), ObjectPoolKey::Bullet},
-                                      {Shards("GlassBreak", Effects::GlassShards), ObjectPoolKey::GlassBreak},
-                                      {Shards("WoodBreak", Effects::WoodShards), ObjectPoolKey::WoodBreak}});
+        return PimEx::ObjectPoolData(
+            {{PooledBullet(), ObjectPoolKey::Bullet},
+             {Shards("GlassBreak", Effects::GlassShards, Sounds::kGlassBreak), ObjectPoolKey::GlassBreak},
+             {Shards("WoodBreak", Effects::WoodShards, Sounds::kWoodBreak), ObjectPoolKey::WoodBreak}});
     });
 }
 

@@ -81,15 +81,6 @@ void RegisterCourseSounds() {
         synth.Add(Strike{.hz = 330, .decay = 0.04f, .resonance = kWoodBlock});
         synth.Add(Tone{.seconds = 0.33f, .hz = 330, .toHz = 160, .decay = 0.08f});
     });
-    Shelve(kZap, 0.3f, 0.35f, [](Synth& synth) {
-        synth.Add(Tone{.seconds = 0.29f,
-                       .hz = 1300,
-                       .toHz = 200,
-                       .timbre = kBrassy,
-                       .decay = 0.1f,
-                       .vibrato = 0.3f,
-                       .vibratoHz = 55});
-    });
     Shelve(kWindLoop, 2.8f, 0.25f, Gusts, Synth::Ending::Loop);
     Shelve(kWorm, 1.4f, 0.5f, [](Synth& synth) {
         for (const float hz : {88.0f, 131.0f}) {

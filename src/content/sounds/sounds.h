@@ -43,7 +43,6 @@ inline constexpr std::string_view kWoodBreak = "sounds/wood_break";
 inline constexpr std::string_view kShot = "sounds/shot";
 inline constexpr std::string_view kBlast = "sounds/blast";
 inline constexpr std::string_view kBonk = "sounds/bonk";
-inline constexpr std::string_view kZap = "sounds/zap";
 inline constexpr std::string_view kWindLoop = "sounds/wind";
 inline constexpr std::string_view kWorm = "sounds/worm";
 
