@@ -74,7 +74,8 @@ public:
     } settings;
 
     Signal<> onDead;
-    Signal<> onLanded;  ///< After a jump or a flight, along with the landing effect.
+    Signal<> onLanded;   ///< After a jump or a flight, along with the landing effect.
+    Signal<> onRespawn;  ///< Once it stands at a checkpoint again.
 
     PlayerController();
     ~PlayerController() override;

@@ -73,6 +73,30 @@ TEST_F(CourseContact, ALauncherPushesForItsTimeButNotAgainAfterBeingHidden) {
     EXPECT_NEAR(Position().z, z, 0.01f);
 }
 
+TEST_F(CourseContact, APushEndsWhenThePlayerIsPutBackOnTheirPad) {
+    // The way-back offer moves a living player, whom a launcher or a belt may be pushing just then.
+    const struct {
+        const char* push;
+        float size;
+        void (*add)(SceneObject& zone);
+    } kCases[] = {
+        {"launcher", 1, [](SceneObject& zone) { zone.Add<BomberForce>(); }},
+        {"belt", 30, [](SceneObject& zone) { zone.Add<WindForce>(); }},
+    };
+    for (const auto& [push, size, add] : kCases) {
+        SCOPED_TRACE(push);
+        Start();
+        add(AddZone(size));
+        StepOn();
+        game->Wait(0.1);
+        Session().Respawn();
+        const Vec3 pad = Position();
+        game->Wait(1);
+        EXPECT_LT(glm::distance(Position(), pad), 0.05f);
+        EXPECT_FALSE(Player().IsDie());
+    }
+}
+
 TEST_F(CourseContact, WeakGlassShattersAndTakesTheJumpWhichSoundGlassGivesBack) {
     SceneObject& weak = AddLedge();
     weak.Add<GlassBreak>({.canBreak = true});

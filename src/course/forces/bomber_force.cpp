@@ -5,11 +5,12 @@
 #include "player/player_controller.h"
 
 void BomberForce::OnTriggerStay(Collider& other) {
-    if (_player) return;
-    _player = other.Object().Get<Test::PlayerController>();
-    if (!_player) return;
+    if (IsHolding()) return;
+    auto* player = other.Object().Get<Test::PlayerController>();
+    if (!player) return;
+    Hold(*player);
     AudioSystem::Instance().PlaySFX(SoundType::JumpFx);
-    _player->SetVelocity(settings.velocity);
+    player->SetVelocity(settings.velocity);
     StopAllRoutines();
     StartRoutine(ReleaseLater());
 }
@@ -17,10 +18,10 @@ void BomberForce::OnTriggerStay(Collider& other) {
 void BomberForce::OnDisable() {
     StopAllRoutines();
     // With its timer stopped, nothing else would end the push once the zone is shown again.
-    _player = {};
+    LetGo();
 }
 
 Routine BomberForce::ReleaseLater() {
     co_await Seconds{settings.timeForce};
-    _player = {};
+    LetGo();
 }

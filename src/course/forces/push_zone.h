@@ -6,16 +6,21 @@ namespace Test {
 class PlayerController;
 }
 
-/// Holds one player and pushes them every step. It lets go whenever the game is not being played.
+/// Holds one player and pushes them every step. It lets go whenever the game is not being played, and when the player
+/// is put back at a checkpoint, where no push that began on the course may follow them.
 class PushZone : public Component {
 protected:
     /// Metres per second.
     virtual Vec3 Push() const = 0;
 
-    Ref<Test::PlayerController> _player;
+    void Hold(Test::PlayerController& player);
+    void LetGo();
+    bool IsHolding() const { return static_cast<bool>(_player); }
 
 private:
     void OnFixedStep() final;
+
+    Ref<Test::PlayerController> _player;
 };
 
 /// A push that lasts from entering the trigger to leaving it.
@@ -29,7 +34,7 @@ private:
     void OnTriggerEnter(Collider& other) final;
     void OnTriggerExit(Collider& other) final;
     /// A hidden zone hears no exit.
-    void OnDisable() final { _player = {}; }
+    void OnDisable() final { LetGo(); }
 };
 
 /// Blows against its own forward axis.

@@ -108,6 +108,7 @@ void PlayerLife::Respawn(const SceneObject& spawnPos) {
     _player.Mover().LeavePlatform();
     _player.View().ResetHeading();
     StandUp();
+    _player.onRespawn.Raise();
 }
 
 void PlayerLife::Revive() {
