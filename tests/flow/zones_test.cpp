@@ -38,11 +38,15 @@ protected:
     }
     static float Bar() { return The<ModelTrigger>().settings.panel.fill->FillAmount(); }
 
-    void Hold(std::string_view name, double seconds) {
+    /// Where a finger presses that button, from the top left; the button must be listed.
+    Vec2 PointOn(std::string_view name) {
         const auto buttons = game->Buttons();
         const auto button = std::ranges::find(buttons, name, &Pressable::name);
-        ASSERT_NE(button, buttons.end()) << name;
-        const Vec2 point{button->point.x, Screen::Size().y - button->point.y};
+        if (button == buttons.end()) throw DriverError(fmt::format("no button {}", name));
+        return {button->point.x, Screen::Size().y - button->point.y};
+    }
+    void Hold(std::string_view name, double seconds) {
+        const Vec2 point = PointOn(name);
         game->Touch(1, GameDriver::Finger::Down, point);
         game->Wait(seconds);
         game->Touch(1, GameDriver::Finger::Up, point);
@@ -94,6 +98,18 @@ TEST_F(ZoneTest, TheBarWaitsThroughAPauseAndEmptiesOnLeavingOrLettingGo) {
     Hold("SkinZone/Get", 0.1);
     game->Wait(1);
     EXPECT_EQ(Sign<ModelTrigger>(), "owned") << "letting go inside the zone lets the bar fill";
+}
+
+TEST_F(ZoneTest, AFingerThatTheButtonSlidesAwayFromLetsGoOfIt) {
+    StartWithSkinZone();
+    const Vec2 point = PointOn("SkinZone/Get");
+    game->Touch(1, GameDriver::Finger::Down, point);
+    game->Wait(0.2);
+    // The camera follows the player, and the sign leaves the resting finger behind.
+    StandAt(kAway * 10.0f, 1);
+    EXPECT_EQ(Bar(), 0);
+    EXPECT_THAT(AdvertsShown(), IsEmpty());
+    game->Touch(1, GameDriver::Finger::Up, point);
 }
 
 TEST_F(ZoneTest, AnAdvertThatFailsOrOutlivesItsZoneGrantsNothing) {

@@ -44,7 +44,7 @@ protected:
     ~DragHandler() = default;
 };
 
-/// A finger that lifts also leaves.
+/// A finger that lifts also leaves, and so does a pointer at rest when the object moves from under it.
 class HoverHandler {
 public:
     virtual void OnPointerEnter(const PointerEvent& /*event*/) {}

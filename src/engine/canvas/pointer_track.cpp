@@ -31,9 +31,9 @@ void PointerTrack::Press(Vec2 position) {
 
 void PointerTrack::MoveTo(Vec2 position) {
     _event.delta = position - _event.position;
-    if (_event.delta == Vec2(0)) return;
     _event.position = position;
-    if (_dragged) Drag();
+    if (_dragged && _event.delta != Vec2(0)) Drag();
+    // Also for a pointer at rest: what lies under it moves too, as a sign in the world does when the camera turns.
     Hover(_dragging ? nullptr : Pointers::HitTest(position));
 }
 
