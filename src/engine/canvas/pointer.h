@@ -36,6 +36,8 @@ protected:
 /// A drag begins at the first move on the pressed object itself, and after a few pixels on one above it.
 class DragHandler {
 public:
+    /// When a press comes down on the object or below it, before it is known whether a drag follows.
+    virtual void OnDragPossible(const PointerEvent& /*event*/) {}
     virtual void OnDragBegin(const PointerEvent& /*event*/) {}
     virtual void OnDrag(const PointerEvent& /*event*/) {}
     virtual void OnDragEnd(const PointerEvent& /*event*/) {}

@@ -27,6 +27,7 @@ void PointerTrack::Press(Vec2 position) {
     _dragging = false;
     Hover(hit);
     Send(_pressed, &PressHandler::OnPointerDown, _event);
+    Send(_dragged, &DragHandler::OnDragPossible, _event);
 }
 
 void PointerTrack::MoveTo(Vec2 position) {

@@ -25,6 +25,8 @@ public:
 private:
     void OnDisable() override;
     void OnAfterFrame() override;
+    /// A finger that comes down on a gliding list stops it, as it would a sheet of paper.
+    void OnDragPossible(const PointerEvent& /*event*/) override { _velocity = 0; }
     void OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent& event) override;

@@ -43,6 +43,17 @@ protected:
         RunFrames();
     }
     void Tap(Vec2 point) { Drag(point, point); }
+    /// Two columns of square buttons named by their numbers, seen two rows at a time in the middle of the screen.
+    ScrollView& AddList(int cells) {
+        SceneObject& view = AddTarget(canvas, "_List", Centered({}, {200, 200}));
+        view.Add<UiGroup>({.clip = true});
+        UiRect& content = UiRect::AddTo(view, "_Content", {Anchor::kTopLeft, Anchor::kTopRight, Anchor::kTop});
+        content.Object().Add<GridLayout>({.cellSize = {100, 100}, .fitContent = true});
+        auto& list = view.Add<ScrollView>({.content = content});
+        for (int cell = 0; cell < cells; ++cell) AddButton(content.Object(), std::to_string(cell), {});
+        RunFrames();
+        return list;
+    }
     static std::vector<std::string> PressableNames() {
         std::vector<std::string> names;
         for (const Pressable& pressable : CanvasQueries::Pressables()) names.push_back(pressable.name);
@@ -144,13 +155,8 @@ TEST_F(CanvasTest, SeveralFingersWorkAStickASliderAndAButtonAtOnce) {
 }
 
 TEST_F(CanvasTest, AListClipsItsCellsAndTakesOverADragWithoutAClick) {
-    SceneObject& view = AddTarget(canvas, "_List", Centered({}, {200, 200}));
-    view.Add<UiGroup>({.clip = true});
-    UiRect& content = UiRect::AddTo(view, "_Content", {Anchor::kTopLeft, Anchor::kTopRight, Anchor::kTop});
-    content.Object().Add<GridLayout>({.cellSize = {100, 100}, .fitContent = true});
-    auto& list = view.Add<ScrollView>({.content = content});
-    for (int cell = 0; cell < 9; ++cell) AddButton(content.Object(), std::to_string(cell), {});
-    RunFrames();
+    ScrollView& list = AddList(9);
+    UiRect& content = *list.settings.content;
     EXPECT_THAT(PressableNames(), ElementsAre("0", "1", "2", "3"));
 
     Drag(kMiddle - Vec2(50, 80), kMiddle + Vec2(-50, 40));
@@ -166,6 +172,28 @@ TEST_F(CanvasTest, AListClipsItsCellsAndTakesOverADragWithoutAClick) {
     Input::PushWheel(3);
     RunSeconds(2);
     EXPECT_THAT(PressableNames(), ElementsAre("1", "2", "3", "4"));
+}
+
+TEST_F(CanvasTest, APressStopsAGlidingListWhereItIs) {
+    ScrollView& list = AddList(40);
+    for (const bool byMouse : {false, true}) {
+        const auto press = [byMouse](bool down) {
+            if (byMouse) return Input::PushMouseButton(MouseButton::Left, down, kMiddle);
+            down ? Input::PushFingerDown(1, kMiddle) : Input::PushFingerUp(1, kMiddle);
+        };
+        list.SetOffset(0);
+        Drag(kMiddle, kMiddle + Vec2(0, 160));
+        const float released = list.Offset();
+        RunFrames(2);
+        ASSERT_GT(list.Offset(), released + 10) << "the flick glides on";
+        press(true);
+        RunFrames(2);
+        const float stopped = list.Offset();
+        RunSeconds(0.5);
+        EXPECT_FLOAT_EQ(list.Offset(), stopped) << byMouse;
+        press(false);
+        RunFrames(2);
+    }
 }
 
 TEST_F(CanvasTest, AListThatTakesTheLengthOfItsCellsIsOnlyItsPaddingWithoutThem) {
