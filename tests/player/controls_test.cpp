@@ -68,6 +68,18 @@ TEST_F(ControlsTest, LettingGoOfTheStickKeepsTheHeldKeyAndTheOtherWayRound) {
     EXPECT_GT(Controls().move.x, 0.5f);
 }
 
+TEST_F(ControlsTest, AFingerLeftOnTheStickTakesOverWhenTheFirstLifts) {
+    Start();
+    game->Touch(0, Finger::Down, kStick);
+    game->Touch(1, Finger::Down, kStick + Vec2(20, 0));
+    game->Touch(0, Finger::Up, kStick);
+    EXPECT_EQ(Controls().move, Vec2(0));
+    game->Touch(1, Finger::Move, kStick + Vec2(20, -80));
+    EXPECT_GT(Controls().move.y, 0.5f);
+    game->Touch(1, Finger::Up, kStick + Vec2(20, -80));
+    EXPECT_EQ(Controls().move, Vec2(0));
+}
+
 TEST_F(ControlsTest, KeysRestWhileTheGameStandsStill) {
     Start();
     game->Key("W", true);

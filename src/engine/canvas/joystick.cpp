@@ -15,6 +15,8 @@ void Joystick::OnPointerUp(const PointerEvent& event) {
 }
 
 void Joystick::OnDrag(const PointerEvent& event) {
+    // Another finger that came down on it while it was held takes it over once it is free.
+    if (!_pointer) return OnPointerDown(event);
     if (_pointer != event.pointerId) return;
     const UiRect& base = *settings.base;
     const float radius = base.Width() / 2;

@@ -5,7 +5,8 @@
 #include "engine/canvas/pointer.h"
 #include "engine/canvas/ui_rect.h"
 
-/// An on-screen stick, worked by the first finger that presses its rectangle.
+/// An on-screen stick, worked by the first finger that presses its rectangle. When that one lifts, the next that moves
+/// on it takes over.
 class Joystick final : public Component, public PressHandler, public DragHandler {
 public:
     struct Settings {

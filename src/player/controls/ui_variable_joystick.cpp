@@ -14,6 +14,11 @@ void UIVariableJoystick::OnPointerDown(const PointerEvent& /*event*/) {
     Output();
 }
 
+void UIVariableJoystick::OnDrag(const PointerEvent& /*event*/) {
+    _isTouching |= _joystick->IsHeld();
+    Output();
+}
+
 void UIVariableJoystick::OnPointerUp(const PointerEvent& /*event*/) {
     if (!_joystick->IsHeld()) Release();
 }

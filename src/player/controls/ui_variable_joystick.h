@@ -20,8 +20,8 @@ private:
     void OnFrame() override { Output(); }
     void OnDisable() override { Release(); }
     void OnPointerDown(const PointerEvent& event) override;
-    /// Saves the frame that waiting for OnFrame would cost.
-    void OnDrag(const PointerEvent& /*event*/) override { Output(); }
+    /// Saves the frame that waiting for OnFrame would cost. A finger that takes the stick over touches it from then on.
+    void OnDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void Output();
     void Release();
