@@ -57,6 +57,8 @@ void ScrollView::OnDragBegin(const PointerEvent& event) {
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
+    // Another finger that was dragging it too takes it over once it is free.
+    if (!_pointer) OnDragBegin(event);
     if (_pointer != event.pointerId) return;
     const UiRect& view = Object().Require<UiRect>();
     const Vec2 moved = view.ScreenToLocal(event.position) - view.ScreenToLocal(event.position - event.delta);

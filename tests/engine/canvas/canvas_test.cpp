@@ -196,6 +196,24 @@ TEST_F(CanvasTest, APressStopsAGlidingListWhereItIs) {
     }
 }
 
+TEST_F(CanvasTest, AFingerLeftOnAListTakesItOverWhenTheFirstLifts) {
+    ScrollView& list = AddList(40);
+    Input::PushFingerDown(0, kMiddle);
+    Input::PushFingerDown(1, kMiddle + Vec2(50, 0));
+    RunFrames();
+    Input::PushFingerMove(0, kMiddle + Vec2(0, 60));
+    Input::PushFingerMove(1, kMiddle + Vec2(50, 60));
+    RunFrames();
+    Input::PushFingerUp(0, kMiddle + Vec2(0, 60));
+    RunSeconds(1);
+    const float held = list.Offset();
+    Input::PushFingerMove(1, kMiddle + Vec2(50, 120));
+    RunFrames();
+    EXPECT_GT(list.Offset(), held + 30);
+    Input::PushFingerUp(1, kMiddle + Vec2(50, 120));
+    RunFrames();
+}
+
 TEST_F(CanvasTest, AListThatTakesTheLengthOfItsCellsIsOnlyItsPaddingWithoutThem) {
     const auto addStack = [](SceneObject& list, bool vertical) -> Layout& {
         return list.Add<StackLayout>({.vertical = vertical, .spacing = 20, .padding = 6, .fitContent = true});
