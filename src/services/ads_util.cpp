@@ -25,6 +25,15 @@ void ShowOverlay(bool show) {
 
 }  // namespace
 
+bool AdsUtil::Request::GiveWayTo(std::string newPlacement, AdCallback newCallback) {
+    if (onScreen) {
+        Request{std::move(newPlacement), std::move(newCallback)}.Fail();
+        return false;
+    }
+    *this = {std::move(newPlacement), std::move(newCallback)};
+    return true;
+}
+
 void AdsUtil::Request::Succeed(const AdInfo& info, const std::string& countryCode) {
     if (const AdCallback answer = std::exchange(callback, nullptr))
         answer({info.placement, info.unitId, info, countryCode});
@@ -128,8 +137,9 @@ void AdsUtil::KeepLoaded(AdEvent event, AdFormat format) {
 // Rewarded adverts.
 
 void AdsUtil::ShowRewardAd(const AdPlacement& placement, AdCallback callback) {
-    _rewardRequest = {placement.name, std::move(callback)};
     AdsActionEvent::Trigger(Event::show_rewarded_ads, placement.name);
+    // Or the advert on screen would bring its reward to nobody.
+    if (!_rewardRequest.GiveWayTo(placement.name, std::move(callback))) return;
     if (_timeClickReward >= Config().MaxClickVideo()) {
         _rewardRequest.Fail();
         if (AdScreens* screens = AdScreens::Registered()) screens->ShowWifiSetting();
@@ -138,6 +148,7 @@ void AdsUtil::ShowRewardAd(const AdPlacement& placement, AdCallback callback) {
     } else {
         _pacing.nextRefocus = FromNow(Config().TimeBetweenRefocusShow());
         _pacing.HoldInterstitialsUntil(Time::Now() + AdPacing::kQuietAfterRewarded);
+        _rewardRequest.onScreen = true;
         ShowFullScreen(AdFormat::Rewarded, placement.name);
     }
 }
@@ -147,7 +158,10 @@ void AdsUtil::OnRewardReport(AdEvent event, const AdInfo& info) {
         _rewardRequest.Succeed(info, _network->CountryCode());
         AdsActionEvent::Trigger(Event::show_rewarded_ads_sucess, info.placement);
     } else if (event == AdEvent::DisplayFailed) {
+        _rewardRequest.onScreen = false;
         _rewardRequest.Fail();
+    } else if (event == AdEvent::Hidden) {
+        _rewardRequest.onScreen = false;
     } else if (event == AdEvent::Clicked) {
         ++_timeClickReward;
         AdsActionEvent::Trigger(Event::show_rewarded_ads_click, info.placement);
@@ -170,18 +184,20 @@ bool AdsUtil::CanShowInter() const {
 }
 
 void AdsUtil::ShowInterAd(const AdPlacement& placement, AdCallback callback) {
-    _interRequest = {placement.name, std::move(callback)};
     AdsActionEvent::Trigger(Event::show_interstitial_ads, placement.name);
+    if (!_interRequest.GiveWayTo(placement.name, std::move(callback))) return;
     if (!IsReady(AdFormat::Interstitial)) {
         _interRequest.Fail();
         return;
     }
     _pacing.nextRefocus = FromNow(Config().TimeBetweenRefocusShow());
     _pacing.nextInterstitial = FromNow(Config().TimeBetweenShowFull());
+    _interRequest.onScreen = true;
     ShowFullScreen(AdFormat::Interstitial, placement.name);
 }
 
 void AdsUtil::OnInterReport(AdEvent event, const AdInfo& info) {
+    if (event == AdEvent::Hidden || event == AdEvent::DisplayFailed) _interRequest.onScreen = false;
     if (event == AdEvent::Hidden) {
         _interRequest.Succeed(info, _network->CountryCode());
         AdsActionEvent::Trigger(Event::show_interstitial_ads_suscces, info.placement);

@@ -18,8 +18,9 @@ class AdsUtil final : public Service<AdsUtil> {
 public:
     SDKConfig settings;
 
-    /// A request is answered at most once, and a newer one of the same format takes its place. A rewarded advert that
-    /// is closed before its reward is not answered.
+    /// A request is answered at most once, and a newer one of the same format takes its place, unless the advert of
+    /// the older one is on screen: then the newer one is refused. A rewarded advert that is closed before its reward is
+    /// not answered.
     void ShowRewardAd(const AdPlacement& placement, AdCallback callback);
     void ShowInterAd(const AdPlacement& placement, AdCallback callback);
     bool CanShowInter() const;
@@ -55,7 +56,10 @@ private:
     struct Request {
         std::string placement;
         AdCallback callback;
+        bool onScreen = false;  ///< Its advert is showing, and it is still to be answered or closed.
 
+        /// False, with the newer request answered as a failure, while this one's advert is on screen.
+        bool GiveWayTo(std::string newPlacement, AdCallback newCallback);
         void Succeed(const AdInfo& info, const std::string& countryCode);
         void Fail();
     };

@@ -74,6 +74,23 @@ TEST_F(AdvertsTest, EveryEndingRemovesTheOverlayAnswersAtMostOnceAndReloads) {
     }
 }
 
+TEST_F(AdvertsTest, ARequestWhileAnAdvertIsOnScreenFailsAndLeavesTheWatchedOneItsReward) {
+    Start(kAllOn);
+    for (const AdFormat format : {Rewarded, Interstitial}) {
+        SCOPED_TRACE(ToString(format));
+        answers.clear();
+        network->ScriptOf(format).outcome = Outcome::StaysOpen;
+        Request(format);
+        RunFrames(2);
+        ASSERT_TRUE(network->IsOpen(format));
+        Request(format);
+        EXPECT_EQ(answers, std::vector<bool>{false});
+        network->Close(format);
+        EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+        EXPECT_FALSE(hub.black);
+    }
+}
+
 TEST_F(AdvertsTest, WithoutAConfigurationOrPastTheClickCapARewardFailsAndSuggestsWifi) {
     Serve("config.json", fmt::format(R"({{"ad_config": {}}})", kAllOn));
     AddServicesOn();
