@@ -56,6 +56,27 @@ TEST_F(CatalogueTest, TheRemoteSwitchCutsThePriceOfSkinsButNotOfKeyboards) {
     EXPECT_FALSE(keyboard.IsBuy());
 }
 
+TEST_F(CatalogueTest, AdvertsWatchedBeforeTheSwitchCutThePricePayForTheItemForGood) {
+    const ModelAsset skin{.id = 1, .priceAds = 3};
+    const WingAsset wing{.id = 1, .priceAds = 3};
+    const WingAsset unwatched{.id = 2, .priceAds = 3};
+    const StairSO freeOfAdverts{.id = 1};
+    skin.AddWatchedAd();
+    skin.AddWatchedAd();
+    wing.AddWatchedAd();
+
+    SceneObject& remote = AddObject();
+    PriceSwitches::Register(remote.Add<OneAdvert>());
+    EXPECT_TRUE(skin.IsBuy());
+    EXPECT_TRUE(wing.IsBuy());
+    EXPECT_FALSE(unwatched.IsBuy());
+    EXPECT_FALSE(freeOfAdverts.IsBuy());
+
+    remote.DestroyNow();
+    EXPECT_TRUE(skin.IsBuy()) << "kept when the price goes back up";
+    EXPECT_TRUE(wing.IsBuy());
+}
+
 TEST_F(CatalogueTest, ShoesOpenOneAfterAnotherAndCoinShoesIgnoreAdverts) {
     const ShoeData shoes[] = {{.id = 0}, {.id = 1}, {.id = 2}, {.id = 3}, {.id = 4, .priceAds = -1}};
     const std::pair<int, bool> cases[] = {{0, true}, {2, true}, {3, false}, {4, true}, {5, false}};

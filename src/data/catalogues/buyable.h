@@ -13,7 +13,12 @@
 template <class Entry>
 struct Buyable {
     bool IsBuy() const {
-        return PimEx::PlayerPrefsExtension::GetBool(PreferenceKey(Entry::kOwnedKey, Self().id), Self().isBuy);
+        if (PimEx::PlayerPrefsExtension::GetBool(PreferenceKey(Entry::kOwnedKey, Self().id), Self().isBuy)) return true;
+        // The remote one-advert switch can lower a price below the adverts already watched; those have paid for it.
+        const int watched = CurrentAds();
+        if (watched <= 0 || !Self().IsPaidBy(watched)) return false;
+        Self().SetIsBuy(true);
+        return true;
     }
     void SetIsBuy(bool owned) const {
         PimEx::PlayerPrefsExtension::SetBool(PreferenceKey(Entry::kOwnedKey, Self().id), owned);
