@@ -5,6 +5,7 @@
 #include "data/saves/pref.h"
 #include "flow/session/check_point.h"
 #include "flow/session/game_manager.h"
+#include "flow/session/map.h"
 #include "services/backend_util.h"
 
 namespace {
@@ -34,6 +35,22 @@ void AIBotManager::OnFirstFrame() {
     if (BackendUtil::Instance().HideKpop()) settings.maxAi = 0;
     InitPoints();
     if (settings.maxAi != 0) AddListBotAi();
+}
+
+void AIBotManager::OnFrame() {
+    const GameManager* session = GameManager::Instance();
+    if (!session) return;
+    // Each section runs from its checkpoint to the next, and fewer of them stay shown behind the player than the
+    // bots may lag; one on a hidden section shows again where the course does.
+    const std::vector<Ref<Map>>& sections = session->Maps();
+    const int player = Pref::CheckPoint();
+    for (const Ref<AIBotMovement>& bot : _listAiBots) {
+        if (!bot || !bot->Object().IsActive()) continue;
+        const int section = bot->CheckPoint();
+        const bool isOnAir = section >= 0 && section < player && section < std::ssize(sections) && sections[section] &&
+                             !sections[section]->Object().IsActive();
+        bot->ShowBody(!isOnAir);
+    }
 }
 
 void AIBotManager::InitPoints() {

@@ -34,6 +34,8 @@ public:
 
 private:
     void OnFirstFrame() override;
+    /// Hides the bots that run a hidden stretch behind the player, which they would cross on air.
+    void OnFrame() override;
     Routine IEAddBot();
     Routine IEReloadBot();
 

@@ -88,6 +88,14 @@ void AIBotMovement::ChangeModel() {
     if (TryWear(model) && settings.txtName) settings.txtName->SetText(Random().Pick(kBotNames));
 }
 
+void AIBotMovement::ShowBody(bool isShown) {
+    // The parents, so that the choice of look among their children is kept.
+    for (SceneObject* parent : {settings.modelParent.Get(), settings.modelParentEvo.Get()}) {
+        if (parent) parent->SetActive(isShown);
+    }
+    if (settings.txtName) settings.txtName->SetEnabled(isShown);
+}
+
 bool AIBotMovement::TryAcquireAnimFromPool() {
     for (const Ref<SceneObject>& model : ModelsForCurrentMode()) {
         if (TryWear(model.Get())) return true;

@@ -62,6 +62,8 @@ public:
     void CheckCompleted();
 
     void ChangeModel();
+    /// Draws or hides its look and its name; it runs on either way.
+    void ShowBody(bool isShown);
     bool TryAcquireAnimFromPool();
     const Objects& ModelsForCurrentMode() const;
     void LoadModels() { ResetAllVariantRootsInactive(); }

@@ -6,7 +6,9 @@
 #include "content/courses/route.h"
 #include "data/saves/pref.h"
 #include "engine/core/files.h"
+#include "engine/graphics/model/model_renderer.h"
 #include "engine/graphics/paint/world_text.h"
+#include "flow/session/game_manager.h"
 #include "framework/tag_const.h"
 #include "player/body/pet_model_manager.h"
 #include "support/player_test.h"
@@ -92,6 +94,29 @@ TEST_F(BotsTest, ANewCheckpointTakesAwayThoseOutsideTheirWindowsAndAllComeBack) 
     MovePlayerTo(3);
     game->Wait(8.1);
     EXPECT_THAT(Shown(), testing::Each(true));
+}
+
+TEST_F(BotsTest, ABotRunningAHiddenStretchBehindThePlayerIsNotDrawnThere) {
+    StartAt(3);
+    game->Wait(10);
+    AIBotMovement& bot = Bot(4);
+    const auto isBodyDrawn = [&] { return !bot.Object().GetAllInChildren<ModelRenderer>().empty(); };
+    // The last id may lag three checkpoints, and here each checkpoint shows its own section alone.
+    Put(4, 1);
+    game->Wait(0.5);
+    EXPECT_FALSE(isBodyDrawn());
+    EXPECT_FALSE(bot.settings.txtName->IsActiveAndEnabled());
+
+    GameManager::Instance()->LoadMap(1);
+    game->Wait(0.1);
+    EXPECT_TRUE(isBodyDrawn());
+    GameManager::Instance()->LoadMap(3);
+    game->Wait(0.1);
+    EXPECT_FALSE(isBodyDrawn());
+
+    ASSERT_TRUE(game->WaitUntil([&] { return bot.CheckPoint() == 3; }, 90));
+    game->Wait(0.1);
+    EXPECT_TRUE(isBodyDrawn());
 }
 
 TEST_F(BotsTest, TwoTrapsKillAndTheThirdGivesAShieldThatOnlyTheNetIgnores) {
