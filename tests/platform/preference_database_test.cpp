@@ -115,6 +115,36 @@ TEST_F(PreferenceDatabaseTest, ItLoadsFromAReadOnlyFolder) {
     EXPECT_TRUE(store->Commit({{"new", "save"}}));
 }
 
+// A game killed in play leaves its last commits in the journal beside the file, which a read-only disk cannot fold in.
+TEST_F(PreferenceDatabaseTest, AKilledSaveLoadsWhenTheFolderTurnsReadOnly) {
+    const OrdinaryUser user(temporary.Path());
+    ASSERT_TRUE(Open()->Commit({{"old", "save"}}));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(Open()->Commit({{"new", "save"}}) ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0);
+    std::error_code noJournal;
+    ASSERT_GT(fs::file_size(folder / "prefs.db-wal", noJournal), 0u);
+
+    const PreferenceValues saved{{"old", "save"}, {"new", "save"}};
+    for (const fs::path& each : {folder, folder / "prefs.db", folder / "prefs.db-wal", folder / "prefs.db-shm"}) {
+        fs::permissions(each, fs::perms::owner_write, fs::perm_options::remove);
+    }
+    auto store = Open();
+    EXPECT_EQ(store->Load(), saved);
+    EXPECT_FALSE(store->Commit({{"newer", "save"}}));
+    EXPECT_EQ(log.TakeWarnings("cannot be read"), 0);
+    for (const fs::path& each : {folder, folder / "prefs.db", folder / "prefs.db-wal", folder / "prefs.db-shm"}) {
+        fs::permissions(each, fs::perms::owner_write, fs::perm_options::add);
+    }
+    EXPECT_TRUE(store->Commit({{"newer", "save"}}));
+    store.reset();
+    EXPECT_EQ(Open()->Load(), (PreferenceValues{{"old", "save"}, {"new", "save"}, {"newer", "save"}}));
+    EXPECT_FALSE(fs::exists(folder / "prefs.db.damaged-1"));
+}
+
 TEST_F(PreferenceDatabaseTest, BeingKilledLosesNoCommitAndTearsNone) {
     RandomGenerator chance(1);
     std::int64_t confirmed = 0;
