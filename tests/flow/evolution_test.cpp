@@ -60,6 +60,19 @@ TEST_F(EvolveTest, TheDisplayAsksToEvolveOnlyOnceThePowerIsThere) {
     EXPECT_FALSE(game->HasButton("Evolve/ForAdvert"));
 }
 
+TEST_F(EvolveTest, TheScreenNeverShowsAPowerShortOfTheTierAsReachingIt) {
+    // Shortened to one decimal, 1460 would read 1.5K, the same as the tier the pet cannot yet evolve at.
+    for (const auto& [pet, power, text] : {std::tuple{1, 1460.0f, "1.4K / 1.5K"},
+                                           {1, 1499.9f, "1.4K / 1.5K"},
+                                           {0, 99.999f, "99.99 / 100"},
+                                           {1, 1449.0f, "1.4K / 1.5K"}}) {
+        StartAs(pet, power, 99);
+        OpenScreen();
+        EXPECT_TRUE(game->ShowsText(text)) << power;
+        EXPECT_FALSE(game->HasButton("Evolve/ForAdvert")) << power;
+    }
+}
+
 TEST_F(EvolveTest, TheButtonsNeedPowerAndANextPetAndOneOfThemCups) {
     struct Case {
         int pet;

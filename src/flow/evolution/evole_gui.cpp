@@ -1,5 +1,7 @@
 #include "flow/evolution/evole_gui.h"
 
+#include <cmath>
+
 #include "data/catalogues/evo_pet_so.h"
 #include "data/catalogues/jump_power_upgrade_so.h"
 #include "data/saves/key_pref.h"
@@ -34,6 +36,16 @@ void ShowPet(const EvoleGUI::PetView& view, const EvoPetAsset* pet, std::string_
     if (view.portrait && pet->avatarImage) view.portrait->SetSprite(pet->avatarImage.Load());
     Write(view.txtJumpCount, pet->jumpCount > 0 ? fmt::format("x{}", pet->jumpCount) : "∞");
     Write(view.txtJumpPowerMult, "x" + FormatJumpPower(pet->jumpPowerMult));
+}
+
+/// The power shortened as the tier is, but never rounded up to a tier that it has not reached: 1460 of 1.5K reads
+/// 1.4K, not 1.5K, and 999.999 of 1K reads 999.99, not 1000.
+std::string ShortenPowerBelow(float power, int needed) {
+    // The last digit that the shortened text shows.
+    const float step = power < 1e3f ? 0.01f : power < 1e6f ? 1e2f : power < 1e9f ? 1e5f : 1e8f;
+    const auto tier = static_cast<float>(needed);
+    if (power >= tier || std::round(power / step) * step < tier) return FormatShorten(power);
+    return FormatShorten(std::floor(power / step) * step);
 }
 
 void ShowControls(bool shown) {
@@ -126,7 +138,8 @@ void EvoleGUI::RefreshPowerBar() {
     float fill = row ? 0 : 1;
     if (row && row->jumpPowerUnlock >= 1) {
         fill = power / static_cast<float>(row->jumpPowerUnlock);
-        Write(settings.txtJumpPower, FormatShorten(power) + " / " + FormatShorten(row->jumpPowerUnlock));
+        Write(settings.txtJumpPower,
+              ShortenPowerBelow(power, row->jumpPowerUnlock) + " / " + FormatShorten(row->jumpPowerUnlock));
     } else {
         Write(settings.txtJumpPower, FormatJumpPower(power) + (row ? "" : " (MAX)"));
     }
