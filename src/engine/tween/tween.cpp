@@ -7,11 +7,13 @@ namespace {
 constexpr std::size_t kUsualSteps = 4;
 
 void CompleteNow(TweenState& tween) {
-    if (!tween.IsLive()) return;
+    // A callback of the jump to the end may ask for it again, which would otherwise recurse without end.
+    if (!tween.IsLive() || tween.completing) return;
     if (std::isinf(tween.Length())) {
         tween.killed = true;
         return;
     }
+    tween.completing = true;
     tween.Seek(tween.Length());
     tween.Finish();
 }

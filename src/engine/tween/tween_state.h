@@ -38,6 +38,7 @@ struct TweenState {
     bool paused = false;
     bool killed = false;
     bool inSequence = false;
+    bool completing = false;  ///< Jumping to the end, on the way to being finished.
 
     bool IsLive() const { return !killed && target && (!owner || *owner); }
     /// Delay and all loops; infinite for an endless tween.

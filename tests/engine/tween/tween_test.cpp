@@ -78,4 +78,26 @@ TEST_F(TweenTest, DiesWithItsTargetEvenFromInsideAndByIdentifier) {
     EXPECT_TRUE(unnamed.IsActive());
 }
 
+TEST_F(TweenTest, CompletingFromItsOwnCallbacksEndsItOnce) {
+    enum class From { Start, Update, Complete };
+    const std::vector<std::pair<From, bool>> cases{
+        {From::Start, false}, {From::Update, false}, {From::Complete, false}, {From::Update, true}};
+    for (const auto& [from, inSequence] : cases) {
+        SceneObject& object = AddObject();
+        int completions = 0;
+        Tween tween;
+        tween = Tweens::Scale(object, 3, 1).OnComplete([&, from = from] {
+            ++completions;
+            if (from == From::Complete) tween.Complete();
+        });
+        if (from == From::Start) tween.OnStart([&] { tween.Complete(); });
+        if (from == From::Update) tween.OnUpdate([&] { tween.Complete(); });
+        if (inSequence) Tweens::MakeSequence(object).Append(tween);
+        RunSeconds(1.5);
+        EXPECT_EQ(object.LocalScale().x, 3) << static_cast<int>(from) << inSequence;
+        EXPECT_EQ(completions, 1) << static_cast<int>(from) << inSequence;
+        EXPECT_FALSE(tween.IsActive());
+    }
+}
+
 }  // namespace
