@@ -6,8 +6,9 @@
 //     auto& gift = popup.root.Add<GiftGUI>();
 //     auto& stage = Kit::Showcase(popup.panel, Kit::Fill(24, 46, 24, 132)).Object();
 //     Kit::Sticker(stage, "icons/coin", Kit::Sized(160, 160));
-//     Kit::AdvertButton(popup.panel, "Get", "Get it", Kit::Bottom(0, 72, 288, 78)).clicked.Connect(gift,
-//     &GiftGUI::Get); Kit::Closes(*popup.close, popup.root);
+//     Kit::AdvertButton(popup.panel, "Get", "Get it", Kit::Bottom(0, 72, 288, 78))
+//         .clicked.Connect(gift, &GiftGUI::Get);
+//     Kit::Closes(*popup.close, popup.root);
 
 #include "content/screens/kit/motion.h"
 #include "content/screens/kit/popup.h"
