@@ -83,7 +83,7 @@ void Course::EndStage(StageBuilder& stage) {
 
 BuiltCourse Course::Complete() {
     StageBuilder last = BeginStage(typeid(FinishGate));
-    if (_hasFinish) _built.finish = FinishGate{}.Build(last);
+    _built.finish = FinishGate{}.Build(last);
     AssignSections();
     AddFloor();
 

@@ -26,8 +26,6 @@ public:
         _heading = degrees;
         return *this;
     }
-    /// For a map that ends in some other way than at a gate.
-    void OmitFinish() { _hasFinish = false; }
 
     /// What is added here is shown whatever the checkpoint.
     SceneObject& Root() const { return *_built.root; }
@@ -50,5 +48,4 @@ private:
     std::vector<CheckPoint*> _checkPoints;
     float _padRadius = 0;
     float _heading = 0;
-    bool _hasFinish = true;
 };
