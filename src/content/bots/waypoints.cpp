@@ -5,8 +5,8 @@
 namespace Bots {
 namespace {
 
-// Places on a pad, to the right of its middle and ahead of it. They leave the middle, and the camera's view of it from
-// behind, to the player.
+// Places on a pad, beside its middle and ahead of it: x to the right, y along the way that the trail sets off. They
+// leave the middle, and the camera's view of it from behind, to the player.
 constexpr Vec2 kSpawnPlaces[] = {{-1.9f, -0.4f}, {1.9f, -0.4f}, {-1.7f, 0.7f}, {1.7f, 0.7f}};
 constexpr Vec2 kRestPlaces[] = {{-1.6f, 1.1f}, {1.6f, 1.1f}, {-1.1f, 1.8f}, {1.1f, 1.8f}};
 /// Before a hazard the player waits on the route itself, so bots wait to either side of it.
