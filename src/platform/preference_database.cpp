@@ -20,7 +20,8 @@ constexpr int kBusyTimeoutMs = 250;
 struct SqlError : std::runtime_error {
     SqlError(int resultCode, const std::string& message) : std::runtime_error(message), code(resultCode & 0xFF) {}
 
-    /// As opposed to a sound file that cannot be reached just now. SQLITE_ERROR is a table of the wrong shape.
+    /// The file itself is damaged, as opposed to whole but out of reach just now. SQLITE_ERROR is a table of the wrong
+    /// shape.
     bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
 
     int code;
