@@ -43,7 +43,8 @@ struct Board {
 
 using Player = Test::PlayerController;
 
-/// Gives the bubble.
+/// A bubble that explains a control until the player has used it. Returns the bubble, for a control that hides it at
+/// the first touch.
 SceneObject& AddHint(SceneObject& parent, std::string name, std::string_view text, const Placement& place,
                      bool (*isInUse)(const Player&)) {
     SceneObject& hint = Group(parent, std::move(name), place);
