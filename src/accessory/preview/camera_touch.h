@@ -42,7 +42,6 @@ public:
 
     /// Works out where a pinch or the wheel would take the view, without moving the camera there.
     void HandleCameraZoom();
-    float TargetZoomValue() const { return _targetZoomValue; }
     /// The point under that pixel at the depth of the stage, were the camera zoomed so.
     Vec3 GetWorldPointFromScreen(Vec2 screenPos, float zoomValue) const;
 

@@ -46,7 +46,6 @@ public:
     AnimatorCulling Culling() const { return settings.culling; }
     void SetCulling(AnimatorCulling culling) { settings.culling = culling; }
 
-    bool HasState(std::string_view state) const { return FindState(state) != nullptr; }
     /// Empty without a set.
     std::string_view CurrentState() const;
     /// How far the current clip has played, in 0..1.

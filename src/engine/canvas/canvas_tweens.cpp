@@ -16,11 +16,6 @@ Tween Fade(UiGroup& group, float alpha, float seconds) {
         group, [&] { return group.Alpha(); }, [&](float value) { group.SetAlpha(value); }, alpha, seconds);
 }
 
-Tween Tint(Graphic& graphic, Color color, float seconds) {
-    return To(
-        graphic, [&] { return graphic.GetColor(); }, [&](Color value) { graphic.SetColor(value); }, color, seconds);
-}
-
 Tween Fill(Image& image, float amount, float seconds) {
     return To(
         image, [&] { return image.FillAmount(); }, [&](float value) { image.SetFillAmount(value); }, amount, seconds);

@@ -12,7 +12,6 @@ namespace Tweens {
 
 Tween Fade(Graphic& graphic, float alpha, float seconds);
 Tween Fade(UiGroup& group, float alpha, float seconds);
-Tween Tint(Graphic& graphic, Color color, float seconds);
 Tween Fill(Image& image, float amount, float seconds);
 Tween AnchoredMove(UiRect& rect, Vec2 anchoredPosition, float seconds);
 

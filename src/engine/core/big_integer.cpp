@@ -2,7 +2,6 @@
 
 #include <gmpxx.h>
 
-#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -32,8 +31,6 @@ std::optional<BigInteger> BigInteger::Parse(std::string_view text) {
     number._decimal += text;
     return number;
 }
-
-BigInteger BigInteger::FromDouble(double value) { return std::isfinite(value) ? Arithmetic::Write(value) : 0; }
 
 BigInteger BigInteger::Pow(const BigInteger& base, unsigned exponent) {
     mpz_class power;

@@ -11,8 +11,6 @@ class BigInteger {
 public:
     BigInteger(std::int64_t value = 0) : _decimal(std::to_string(value)) {}
     static std::optional<BigInteger> Parse(std::string_view text);
-    /// Cuts towards zero; what is not a finite number gives 0.
-    static BigInteger FromDouble(double value);
     static BigInteger Pow(const BigInteger& base, unsigned exponent);
 
     const std::string& ToString() const { return _decimal; }

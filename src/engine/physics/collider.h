@@ -16,7 +16,6 @@ class Collider : public Component {
 public:
     explicit Collider(const Shape& shape = {}, Solidity solidity = Solidity::Solid);
 
-    const Shape& LocalShape() const { return _shape; }
     void SetShape(const Shape& shape);
     bool IsTrigger() const { return _isTrigger; }
     void SetTrigger(bool isTrigger) { _isTrigger = isTrigger; }

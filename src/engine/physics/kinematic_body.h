@@ -8,7 +8,6 @@ class KinematicBody final : public Component {
 public:
     Vec3 Position() const { return Object().Position(); }
     void MoveTo(Vec3 position) { Object().SetPosition(position); }
-    void TurnTo(Quat rotation) { Object().SetRotation(rotation); }
 
 private:
     void OnCreate() override;

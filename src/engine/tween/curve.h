@@ -14,7 +14,6 @@ struct Curve {
 
     /// From (0, 0) to (1, 1).
     static Curve Linear() { return {{{0, 0, 1, 1}, {1, 1, 1, 1}}}; }
-    static Curve EaseInOut() { return {{{0, 0}, {1, 1}}}; }
 
     /// 0 without keys.
     float Evaluate(float time) const;

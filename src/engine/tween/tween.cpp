@@ -83,7 +83,6 @@ Tween& Tween::SetId(std::string_view id) { return Set(&TweenState::id, id); }
 Tween& Tween::BindTo(const Referable& owner) { return Set(&TweenState::owner, Ref<const Referable>(owner)); }
 Tween& Tween::OnStart(std::function<void()> callback) { return Set(&TweenState::onStart, std::move(callback)); }
 Tween& Tween::OnUpdate(std::function<void()> callback) { return Set(&TweenState::onUpdate, std::move(callback)); }
-Tween& Tween::OnLoop(std::function<void()> callback) { return Set(&TweenState::onLoop, std::move(callback)); }
 Tween& Tween::OnComplete(std::function<void()> callback) { return Set(&TweenState::onComplete, std::move(callback)); }
 void Tween::Pause() { Set(&TweenState::paused, true); }
 void Tween::Play() { Set(&TweenState::paused, false); }

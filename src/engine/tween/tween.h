@@ -36,7 +36,6 @@ public:
 
     Tween& OnStart(std::function<void()> callback);
     Tween& OnUpdate(std::function<void()> callback);
-    Tween& OnLoop(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);
 
     /// Neither finished nor killed.

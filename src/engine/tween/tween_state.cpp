@@ -34,7 +34,6 @@ bool TweenState::Seek(double time) {
             Show(_loop, 1);
             if (loopType != LoopType::Yoyo) MoveThroughSteps(-1);
         }
-        call(onLoop);
     }
     _loop = loop;
     Show(loop, turns - static_cast<double>(loop));

@@ -28,7 +28,6 @@ struct TweenState {
     std::function<void(float)> apply;
     std::function<void()> onStart;
     std::function<void()> onUpdate;
-    std::function<void()> onLoop;
     std::function<void()> onComplete;
 
     std::vector<Step> steps;

@@ -29,8 +29,6 @@ public:
     static void NotifyFirstGachaEggPurchased();
 
     TutorialStage Stage() const { return _stage; }
-    /// Where the line leads; null while it is hidden.
-    SceneObject* PushedTarget() const { return _pushedTarget.Get(); }
     void SetStage(TutorialStage stage);
     void RefreshTarget(bool force);
     void PushLineTarget(SceneObject& target, bool force);

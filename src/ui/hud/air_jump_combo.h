@@ -13,9 +13,6 @@ public:
         int showFrom = 2;  ///< A single jump is no combo.
     } settings;
 
-    /// Jumps since the player last stood.
-    int JumpsInFlight() const { return _jumpsInFlight; }
-
 private:
     void OnEnable() override;
     void OnDisable() override { EventStopListening<EventAirJumpsRemainingChanged>(*this); }

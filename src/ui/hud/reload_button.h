@@ -20,7 +20,6 @@ public:
 
     /// Replaces a running countdown without ending it.
     void SetTimeReload(float seconds);
-    bool IsReloading() const { return _reloading; }
 
 private:
     void OnCreate() override { Show(); }

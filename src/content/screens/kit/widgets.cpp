@@ -156,16 +156,4 @@ SceneObject& ScrollGrid(SceneObject& parent, const Placement& place, Vec2 cellSi
         .Object();
 }
 
-SceneObject& ScrollColumn(SceneObject& parent, const Placement& place, float spacing) {
-    return ScrollContent(parent, place, false)
-        .Add<StackLayout>({.vertical = true, .spacing = spacing, .padding = 14, .fitContent = true})
-        .Object();
-}
-
-SceneObject& ScrollRow(SceneObject& parent, const Placement& place, float spacing) {
-    return ScrollContent(parent, place, true)
-        .Add<StackLayout>({.spacing = spacing, .padding = 14, .fitContent = true})
-        .Object();
-}
-
 }  // namespace Kit

@@ -63,7 +63,5 @@ CellParts MakeCell(SceneObject& cell, const Palette& palette = kCellBlue, Vec2 s
 
 /// Each returns the content: add the items to it. The ScrollView is on its parent.
 SceneObject& ScrollGrid(SceneObject& parent, const Placement& place, Vec2 cellSize = kCellSize, float spacing = 12);
-SceneObject& ScrollColumn(SceneObject& parent, const Placement& place, float spacing = 12);
-SceneObject& ScrollRow(SceneObject& parent, const Placement& place, float spacing = 12);
 
 }  // namespace Kit

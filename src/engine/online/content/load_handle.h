@@ -38,7 +38,6 @@ public:
     /// The loader's side of a handle. It does not keep the load alive.
     class Promise {
     public:
-        bool IsWanted() const { return !_state.expired(); }
         void Succeed(T value) const { Finish(std::move(value), {}); }
         void Fail(LoadError error) const { Finish(std::nullopt, std::move(error)); }
         /// Ties an inner load to this one, until this one is done.
