@@ -20,7 +20,7 @@ public:
     struct Setup {
         Viewpoint viewpoint;
         Vec2 pixels{1280, 720};
-        float detail = 1;          ///< At 1, outlines are true to about half a pixel.
+        float detail = 1;          ///< At 1, outlines are true to within a pixel.
         float thinning = 0;        ///< Above 0, saves triangles: mostly far away, where small parts are left out too.
         bool shadowsOnly = false;  ///< The sun's view: only solid parts that cast a shadow.
         bool cornerLight = false;  ///< Lights parts at their corners only, where that looks much the same.
