@@ -1,4 +1,6 @@
 #include "course/forces/wind_fly_force.h"
+#include "engine/input/input.h"
+#include "engine/scene/clock.h"
 #include "framework/layers.h"
 #include "framework/tag_const.h"
 #include "player/body/anim_state.h"
@@ -47,13 +49,14 @@ TEST_F(MovementTest, JumpsAsHighAsTunedAtAnyFrameRate) {
         float height;
     };
     for (const auto& [fps, high, super, height] :
-         {Case{30, false, false, 1.9f}, Case{60, false, false, 1.9f}, Case{144, false, false, 1.9f},
-          Case{60, true, false, 5.7f}, Case{60, true, true, 9.5f}}) {
+         {Case{20, false, false, 1.9f}, Case{30, false, false, 1.9f}, Case{60, false, false, 1.9f},
+          Case{144, false, false, 1.9f}, Case{240, false, false, 1.9f}, Case{60, true, false, 5.7f},
+          Case{60, true, true, 9.5f}}) {
         Start({.frameSeconds = 1.0 / fps});
         Player().SetIsHighJump(high);
         Player().SetSuperHighJump(super);
         Jump();
-        // Gravity sets in only once a frame has seen the feet leave the ground, which adds up to two steps' rise.
+        // The jump's own step rises without gravity, however many steps the frame holds.
         const float apex = RunToApex();
         EXPECT_GE(apex, height) << fps;
         EXPECT_LE(apex, height + 2 * std::sqrt(50 * height) * Time::kFixedStep) << fps;
@@ -61,6 +64,17 @@ TEST_F(MovementTest, JumpsAsHighAsTunedAtAnyFrameRate) {
         EXPECT_NEAR(Position().y, 0, 0.03f);
         EXPECT_EQ(Player().VerticalVelocity(), -3);
     }
+}
+
+TEST_F(MovementTest, AHitchAsTheJumpStartsDoesNotRaiseIt) {
+    Start();
+    // The machine stalls for the longest frame the game takes just as the key goes down.
+    Input::PushKey("Space", true);
+    Engine::Current().RunFrame(Clock::kLongestFrame);
+    game->Key("Space", false);
+    const float apex = RunToApex();
+    EXPECT_GE(apex, 1.9f);
+    EXPECT_LE(apex, 1.9f + 2 * std::sqrt(50 * 1.9f) * Time::kFixedStep);
 }
 
 TEST_F(MovementTest, RunsAtFullSpeedTheWayTheCameraLooks) {
