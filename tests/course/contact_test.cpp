@@ -6,6 +6,7 @@
 #include "course/platforms/move_loop.h"
 #include "course/platforms/stair_transparent.h"
 #include "course/platforms/trap_rotation.h"
+#include "engine/scene/clock.h"
 #include "framework/tag_const.h"
 #include "support/player_test.h"
 
@@ -56,6 +57,22 @@ TEST_F(CourseContact, ASpringThrowsThePlayerToTheHeightOfItsSpeed) {
     AddZone(2).Add<Bombers>({.force = 20});
     StepOn();
     EXPECT_NEAR(RunToApex(), 20 * 20 / (2 * 25.0f), 0.5f);
+}
+
+TEST_F(CourseContact, ASpringThrowsAsHighAtAnyFrameRateAndThroughAStall) {
+    struct Case {
+        int fps;
+        bool stalls;  ///< The frame in which the spring is touched lasts the longest the game takes.
+    };
+    for (const auto& [fps, stalls] : {Case{20, false}, Case{240, false}, Case{60, true}}) {
+        SCOPED_TRACE(fps);
+        Start({.frameSeconds = 1.0 / fps});
+        AddZone(2).Add<Bombers>({.force = 20});
+        game->Place(kSpot);
+        if (stalls) Engine::Current().RunFrame(Clock::kLongestFrame);
+        ASSERT_TRUE(game->WaitUntil([] { return Player().VerticalVelocity() > 0; }, 1));
+        EXPECT_NEAR(RunToApex(), 20 * 20 / (2 * 25.0f), 0.5f);
+    }
 }
 
 TEST_F(CourseContact, ALauncherPushesForItsTimeButNotAgainAfterBeingHidden) {

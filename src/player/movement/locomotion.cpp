@@ -39,9 +39,9 @@ void Locomotion::JumpAndGravity() {
     if (motion.isGrounded) {
         motion.fallTimeoutDelta = Tuning().fallTimeout;
         motion.verticalVelocity = std::max(motion.verticalVelocity, kGroundedSink);
-        // The jump lifts the feet off the ground. The ground is felt for once a frame, so without this the further
-        // steps of a long frame would rise without gravity.
-        if (jumped) motion.isGrounded = false;
+        // A jump or a spring lifts the feet off the ground. The ground is felt for once a frame, so without this the
+        // further steps of a long frame would rise without gravity.
+        if (motion.verticalVelocity > 0) motion.isGrounded = false;
         return;
     }
     if (motion.fallTimeoutDelta >= 0) motion.fallTimeoutDelta -= kStep;
