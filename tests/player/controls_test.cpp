@@ -156,4 +156,19 @@ TEST_F(ControlsTest, TheBodyFadesWhileTheCameraIsPressedUpToIt) {
     EXPECT_EQ(body.Opacity(), 1);
 }
 
+TEST_F(ControlsTest, TheBodyFadesInTheVeryFrameThatTheCameraIsPulledIn) {
+    Start();
+    const auto& body = *Player().Model()->Object().GetInChildren<ModelRenderer>();
+    const auto opacityForLens = [] {
+        const float distance = glm::distance(Lens().Position(), Position() + kUp * 1.3f);
+        return InverseLerp(1.1f, 2.2f, distance);
+    };
+    game->Wait(0.5);
+    // A wall that comes up behind the player pulls the camera in at once; the body must not fill that frame.
+    AddSolid({0, 5, -1.6f}, {40, 10, 1});
+    game->Frame();
+    ASSERT_LT(opacityForLens(), 0.5f);
+    EXPECT_NEAR(body.Opacity(), opacityForLens(), 0.01f);
+}
+
 }  // namespace

@@ -48,6 +48,7 @@ void Engine::RunFrame(double seconds, const std::function<void()>& draw) {
         RunPhase(FramePhase::Animators);
         world.RunAfterFrame();
         RunPhase(FramePhase::Cameras);
+        RunPhase(FramePhase::Framed);
     }
     if (draw) RunGuarded(draw);
     if (wasFrozen) {

@@ -18,6 +18,7 @@ enum class FramePhase {
     Agents,
     Animators,
     Cameras,  ///< After OnAfterFrame, just before drawing.
+    Framed,   ///< After Cameras, for what depends on where the view has come to.
     End,      ///< After drawing.
 };
 

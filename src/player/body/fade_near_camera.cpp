@@ -1,5 +1,7 @@
 #include "player/body/fade_near_camera.h"
 
+#include <vector>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/model/opacity.h"
 
@@ -11,7 +13,22 @@ constexpr float kSolidFromMetres = 2.2f;
 
 }  // namespace
 
-void FadeNearCamera::OnAfterFrame() {
+class FadeNearCameraSystem final : public FrameSystem {
+public:
+    std::vector<FadeNearCamera*> enabled;
+
+private:
+    void OnPhase(FramePhase phase) override {
+        if (phase != FramePhase::Framed) return;
+        for (FadeNearCamera* fade : enabled) fade->Fade();
+    }
+};
+
+void FadeNearCamera::OnEnable() { RunState<FadeNearCameraSystem>().enabled.push_back(this); }
+
+void FadeNearCamera::OnDisable() { std::erase(RunState<FadeNearCameraSystem>().enabled, this); }
+
+void FadeNearCamera::Fade() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const float distance = glm::distance(camera->Object().Position(), Object().Position() + kHead);
