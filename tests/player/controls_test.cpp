@@ -1,6 +1,7 @@
 #include "data/saves/pref.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/model/model_renderer.h"
+#include "engine/graphics/screen.h"
 #include "player/body/model_manager.h"
 #include "support/player_test.h"
 
@@ -43,6 +44,22 @@ TEST_F(ControlsTest, ADragTurnsTheCameraByItsLengthAtAnyFrameRate) {
         game->Wait(0.5);
         EXPECT_NEAR(CameraYaw(), 50, 0.15f) << fps;
     }
+}
+
+TEST_F(ControlsTest, AFingerHeldWhileTheWindowIsResizedTurnsTheCameraOnlyAsItMoves) {
+    Start();
+    game->Touch(0, Finger::Down, {640, 300});
+    Screen::SetSize(640, 360);
+    game->Frame();
+    const float before = CameraYaw();
+    // The same place on the window, which now has other pixels.
+    game->Touch(0, Finger::Move, {320, 150});
+    game->Wait(0.5);
+    EXPECT_NEAR(CameraYaw(), before, 0.01f);
+    game->Touch(0, Finger::Move, {420, 150});
+    game->Touch(0, Finger::Up, {420, 150});
+    game->Wait(0.5);
+    EXPECT_NEAR(DeltaAngle(before, CameraYaw()), 25, 0.15f);
 }
 
 TEST_F(ControlsTest, ATapBetweenTwoFixedStepsStillJumps) {

@@ -1,5 +1,6 @@
 #include "player/controls/ui_virtual_look.h"
 
+#include "engine/graphics/screen.h"
 #include "framework/helpers/helper.h"
 #include "player/controls/look_settings.h"
 
@@ -20,6 +21,8 @@ void UIVirtualLook::OnDrag(const PointerEvent& event) {
     if (_pointer != event.pointerId) return;
     _isDragging = true;
     _lastDragTime = Time::Now();
+    // Once the window has changed its size, the finger's place on it has other pixels, and that is no drag.
+    if (std::exchange(_screenSize, Screen::Size()) != Screen::Size()) _lastTouchPosition = event.position;
     const Vec2 pixels = event.position - std::exchange(_lastTouchPosition, event.position);
     touchZoneOutputEvent.Raise({pixels.x * settings.speedX, -pixels.y * settings.speedY});
 }

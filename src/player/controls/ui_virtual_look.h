@@ -30,6 +30,7 @@ private:
 
     std::optional<int> _pointer;
     Vec2 _lastTouchPosition{0};
+    Vec2 _screenSize{0};  ///< Of the window when the last position was taken.
     float _lastDragTime = 0;
     bool _isDragging = false;
 };
