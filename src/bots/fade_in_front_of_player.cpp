@@ -18,6 +18,11 @@ constexpr Vec3 kHead{0, 1.3f, 0};
 constexpr float kBesidePlayerMetres = 0.7f;
 /// Begins the fade a moment before the line of sight is cut.
 constexpr float kSightMarginMetres = 0.45f;
+/// A bot this far beyond the player, along the line of sight, is the farther of the two.
+constexpr float kBeyondMetres = 0.3f;
+/// A name that has gone comes back only once its bot is this much farther beyond, so that a bot keeping pace just
+/// behind the player, whose position moves in fixed steps while the bot's moves every frame, does not flash its name.
+constexpr float kNameReturnMetres = 0.5f;
 
 }  // namespace
 
@@ -37,7 +42,7 @@ bool FadeInFrontOfPlayer::Cuts(Vec3 from, Vec3 to) const {
                        [&](const PlacedShape& shape) { return shape.Nearest(from, to).distance < kSightMarginMetres; });
 }
 
-FadeInFrontOfPlayer::Standing FadeInFrontOfPlayer::FindStanding() const {
+FadeInFrontOfPlayer::Standing FadeInFrontOfPlayer::FindStanding(float beyondMetres) const {
     const Camera* camera = Camera::Main();
     const GameManager* session = GameManager::Instance();
     if (!camera || !session) return Standing::Beyond;
@@ -49,14 +54,19 @@ FadeInFrontOfPlayer::Standing FadeInFrontOfPlayer::FindStanding() const {
     }
     const Vec3 toBot = Object().Position() + settings.middle - player;
     const float nearer = glm::dot(toBot, toLens);
-    if (nearer <= -0.3f) return Standing::Beyond;
+    if (nearer <= -beyondMetres) return Standing::Beyond;
     return glm::length(toBot - toLens * nearer) < settings.coverRadius ? Standing::InTheWay : Standing::Nearer;
 }
 
 void FadeInFrontOfPlayer::OnAfterFrame() {
-    const Standing standing = FindStanding();
+    const Standing standing = FindStanding(kBeyondMetres);
     // Close to the lens a name is huge, and lies across the player or the next landing.
-    if (settings.nameTag) settings.nameTag->SetActive(standing == Standing::Beyond);
+    if (settings.nameTag) {
+        const bool shown =
+            standing == Standing::Beyond &&
+            (settings.nameTag->IsActive() || FindStanding(kBeyondMetres + kNameReturnMetres) == Standing::Beyond);
+        settings.nameTag->SetActive(shown);
+    }
     const float faded = settings.byColliders ? kFadedLargeOpacity : kFadedOpacity;
     const float wanted = standing == Standing::InTheWay ? faded : 1;
     if (wanted == 1 && _opacity == 1) return;

@@ -21,7 +21,8 @@ private:
 
     void OnFirstFrame() override;
     void OnAfterFrame() override;
-    Standing FindStanding() const;
+    /// `beyondMetres` is how far past the player, along the line of sight, a bot must be to stand beyond.
+    Standing FindStanding(float beyondMetres) const;
     bool Cuts(Vec3 from, Vec3 to) const;
 
     std::vector<PlacedShape> _shapes;

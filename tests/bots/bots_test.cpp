@@ -6,6 +6,7 @@
 #include "content/courses/route.h"
 #include "data/saves/pref.h"
 #include "engine/core/files.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/model/model_renderer.h"
 #include "engine/graphics/paint/world_text.h"
 #include "flow/session/game_manager.h"
@@ -194,6 +195,24 @@ TEST_F(BotsTest, OfTwoNameTagsInOnePlaceOnlyOneShows) {
         game->Wait(0.4);
         EXPECT_EQ(Bot(0).settings.txtName->settings.opacity, 1);
         EXPECT_EQ(Bot(1).settings.txtName->settings.opacity, opacity);
+    }
+}
+
+TEST_F(BotsTest, ANameDoesNotFlashWhileItsBotKeepsPaceJustBeyondThePlayer) {
+    StartAt(0);
+    game->Wait(4);
+    Time::SetScale(0);
+    const Vec3 head = Position() + kUp * 1.3f;
+    const Vec3 toLens = Normalized(Camera::Main()->Object().Position() - head);
+    const Vec3 aside = Normalized(glm::cross(toLens, kUp)) * 3.0f;
+    const WorldText& name = *Bot(0).settings.txtName;
+    // Metres beyond the player along the line of sight, one frame each: about where a name goes, it keeps its state.
+    const std::pair<float, bool> steps[] = {{2, true}, {0.25f, false}, {0.35f, false}, {0.25f, false}, {0.35f, false},
+                                            {1, true}, {0.25f, false}, {0.9f, true},   {0.35f, true},  {0.25f, false}};
+    for (const auto& [beyond, shown] : steps) {
+        Bot(0).Object().SetPosition(head - toLens * beyond + aside - kUp * 1.3f);
+        game->Frame();
+        EXPECT_EQ(name.Object().IsActive(), shown) << beyond << " m beyond";
     }
 }
 
