@@ -188,4 +188,25 @@ TEST_F(ControlsTest, TheBodyFadesInTheVeryFrameThatTheCameraIsPulledIn) {
     EXPECT_NEAR(body.Opacity(), opacityForLens(), 0.01f);
 }
 
+TEST_F(ControlsTest, TheBodyFadesSteadilyWhileItRunsWithTheCameraPressedUpToIt) {
+    // Pressed half way, and barely: the body must neither shimmer nor flip between solid and see-through.
+    for (const float ceilingHeight : {2.6f, 3.0f}) {
+        Start();
+        const auto& body = *Player().Model()->Object().GetInChildren<ModelRenderer>();
+        AddSolid({0, ceilingHeight, 60}, {40, 1, 160});
+        game->Key("W", true);
+        game->Wait(1.5);
+        float least = 1;
+        float most = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            game->Frame();
+            least = std::min(least, body.Opacity());
+            most = std::max(most, body.Opacity());
+        }
+        game->Key("W", false);
+        EXPECT_LT(most, 1) << "under a ceiling at " << ceilingHeight << " m";
+        EXPECT_LT(most - least, 0.01f) << "under a ceiling at " << ceilingHeight << " m";
+    }
+}
+
 }  // namespace

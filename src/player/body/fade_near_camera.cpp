@@ -31,7 +31,9 @@ void FadeNearCamera::OnDisable() { std::erase(RunState<FadeNearCameraSystem>().e
 void FadeNearCamera::Fade() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
-    const float distance = glm::distance(camera->Object().Position(), Object().Position() + kHead);
+    // Where the body is drawn, which the camera follows: the body's own position moves in fixed steps, and measured
+    // from it the fade would shimmer while running, and flip the body between solid and see-through.
+    const float distance = glm::distance(camera->Object().Position(), Object().DrawPosition() + kHead);
     const float opacity = InverseLerp(kGoneWithinMetres, kSolidFromMetres, distance);
     if (opacity == 1 && _opacity == 1) return;
     _opacity = opacity;
