@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -19,7 +20,9 @@ constexpr int kBadArgument = 2;
 constexpr int kHighestFrameRate = 165;
 constexpr double kMinimizedPollSeconds = 0.2;
 
-volatile std::sig_atomic_t interrupted = 0;
+/// Set by a signal handler, which runs on whichever of the game's threads the system picks: it takes no lock.
+std::atomic<bool> interrupted = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 int Refuse(const std::string& reason, int status) {
     std::fprintf(stderr, "skyhop: %s\n", reason.c_str());
@@ -60,7 +63,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
         return 0;
     }
     // A closed terminal, or the end of the desktop session, hangs up on the game, often while it is quitting.
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { interrupted = 1; });
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { interrupted = true; });
 
     line->application.engine.seed = std::chrono::system_clock::now().time_since_epoch().count();
     const auto application = Application::Open(line->application);

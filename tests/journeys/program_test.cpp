@@ -114,6 +114,19 @@ TEST_F(ProgramTest, AHangUpSavesAndQuitsEvenDuringTheQuitThatATermStarted) {
     game.reset();
 }
 
+// The system may hand a signal to any thread of the game: the graphics driver's, the sound library's, the saver's.
+TEST_F(ProgramTest, ATermThatLandsOnAnotherThreadSavesAndQuitsAlike) {
+    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    ChildProcess program(Skyhop());
+    ASSERT_TRUE(Eventually([&] { return Recorded("events.jsonl", "remote_load_result"); })) << program.ErrorOutput();
+    program.SignalOtherThreads(SIGTERM);
+    EXPECT_EQ(program.Wait(), 0) << program.ErrorOutput();
+    EXPECT_FALSE(Recorded("skyhop.log", "error: "));
+    Launch({.dataFolder = data.Path()});
+    EXPECT_TRUE(Preferences::HasKey("REMOVE_ADS_UI_PROMPT_ALLOWED_THIS_ENTRY"));
+    game.reset();
+}
+
 TEST_F(ProgramTest, PlaytestAnswersEachCommandWithALineAndReplaysASeed) {
     const std::string script =
         "pref GameCoin 12.5\nopen Obby\nkey w down\nwait 2\nstate\nfind AIBot\npref GameCoin\ntap Nothing\nwait soon\n"

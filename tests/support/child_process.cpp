@@ -1,10 +1,13 @@
 #include "support/child_process.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -38,6 +41,18 @@ ChildProcess::~ChildProcess() {
 
 void ChildProcess::Signal(int number) const {
     if (_id != 0) kill(_id, number);
+}
+
+void ChildProcess::SignalOtherThreads(int number) const {
+    if (_id == 0) return;
+    std::vector<pid_t> threads;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", _id), error)) {
+        if (const pid_t thread = std::stoi(task.path().filename().string()); thread != _id) threads.push_back(thread);
+    }
+    // Newest first: the game's own workers before the libraries' threads that were started with the window.
+    std::ranges::sort(threads, std::greater());
+    for (const pid_t thread : threads) syscall(SYS_tgkill, _id, thread, number);
 }
 
 int ChildProcess::Wait() {

@@ -17,6 +17,8 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     void Signal(int number) const;
+    /// To each of its threads but the first, newest first, as the system itself may hand a signal to any of them.
+    void SignalOtherThreads(int number) const;
     /// The exit status, or minus the signal that ended it.
     int Wait();
     /// What it has written so far.
