@@ -42,7 +42,8 @@ constexpr Test::ProbeTuning kProbes{
     // Nearly as wide as the capsule, so that the very edge of a platform still counts as ground but a wall does not.
     .groundedOffset = -0.2f,
     .groundedRadius = 0.31f,
-    .groundLayers = kFooting,
+    // A ladder's top can be stood on, as where it stands out from the edge of a round pad.
+    .groundLayers = kFooting | MaskOf(Layers::kLadder),
     .ladderDistance = 0.55f,
     .ladderLayers = MaskOf(Layers::kLadder),
     .slideDistance = 0.6f,
