@@ -152,20 +152,39 @@ TEST_F(MovementTest, HangsOnALadderAndClimbsDown) {
     EXPECT_LE(Player().VerticalVelocity(), 0);
 }
 
-TEST_F(MovementTest, TheTopOfALadderIsGroundToStandAndJumpOn) {
-    Start();
-    AddSolid({0, 2.5f, 5}, {4, 5, 4});
-    AddSolid({0, 2.5f, 2.9f}, {1.5f, 5, 0.2f}, TagConst::LADDERS).SetLayer(Layers::kLadder);
-    // Too far out for the tower's edge to be felt, the feet rest on the ladder's outer top edge.
-    game->Place({0, 5.5f, 2.68f});
-    for (int landing = 0; landing < 2; ++landing) {
-        game->Wait(1.5);
-        ASSERT_GT(Position().y, 4.9f);
-        EXPECT_TRUE(Player().IsGrounded()) << landing;
-        EXPECT_EQ(Player().VerticalVelocity(), -3) << landing;
-        // The second jump is owed to the landing alone.
-        Jump();
-        EXPECT_GT(Player().VerticalVelocity(), 5) << landing;
+TEST_F(MovementTest, WhateverSolidIsStoodOnIsGroundToJumpFrom) {
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        Vec3 drop;
+    };
+    const Case cases[] = {
+        // Too far out for the tower's edge to be felt, the feet rest on the ladder's outer top edge.
+        {"a ladder's top",
+         [] {
+             AddSolid({0, 2.5f, 5}, {4, 5, 4});
+             AddSolid({0, 2.5f, 2.9f}, {1.5f, 5, 0.2f}, TagConst::LADDERS).SetLayer(Layers::kLadder);
+         },
+         {0, 5.5f, 2.68f}},
+        {"a prop among the scenery",
+         [] {
+             AddSolid({0, 1.5f, 8}, {2, 3, 2}).SetLayer(Layers::kDefault);
+         },
+         {0, 3.5f, 8}},
+    };
+    for (const auto& [what, build, drop] : cases) {
+        Start();
+        build();
+        game->Place(drop);
+        for (int landing = 0; landing < 2; ++landing) {
+            game->Wait(1.5);
+            ASSERT_GT(Position().y, drop.y - 0.6f) << what;
+            EXPECT_TRUE(Player().IsGrounded()) << what;
+            EXPECT_EQ(Player().VerticalVelocity(), -3) << what;
+            // The second jump is owed to the landing alone.
+            Jump();
+            EXPECT_GT(Player().VerticalVelocity(), 5) << what << " " << landing;
+        }
     }
 }
 

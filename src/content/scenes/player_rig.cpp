@@ -42,8 +42,9 @@ constexpr Test::ProbeTuning kProbes{
     // Nearly as wide as the capsule, so that the very edge of a platform still counts as ground but a wall does not.
     .groundedOffset = -0.2f,
     .groundedRadius = 0.31f,
-    // A ladder's top can be stood on, as where it stands out from the edge of a round pad.
-    .groundLayers = kFooting | MaskOf(Layers::kLadder),
+    // Whatever solid the capsule can stand on: a ladder's top, as where it stands out from the edge of a round pad, and
+    // the solid props among the scenery, such as speakers and door walls.
+    .groundLayers = kFooting | MaskOf(Layers::kLadder, Layers::kDefault),
     .ladderDistance = 0.55f,
     .ladderLayers = MaskOf(Layers::kLadder),
     .slideDistance = 0.6f,
