@@ -71,6 +71,25 @@ TEST_F(PetsAndShoesTest, AnEggCostsItsCoinsAndItsPetIsWornAndKept) {
     EXPECT_THAT(BagContents(), ElementsAre("7*"));
 }
 
+TEST_F(PetsAndShoesTest, EggsPaidForAreInTheBagEvenIfTheGameClosesWhileTheyShake) {
+    Pref::SetMaxSlotPetBag(10);
+    Visit(kEggs);
+    Scenes::FindAll<EggShop>()[1]->Init({.coinString = "100", .petList = {{7, 1}}});
+    Pref::SetGameCoin(130);
+    Tap("EggShop/Coin");
+    Relaunch();
+    EXPECT_EQ(Pref::GameCoin(), 30);
+    EXPECT_THAT(BagContents(), ElementsAre("7*"));
+
+    Visit(kEggs);
+    Tap("EggShop/Advert");
+    Tap("EggShop/Advert");
+    Relaunch();
+    EXPECT_EQ(Bag().Count(), 4);
+    Visit(kEggs);
+    EXPECT_THAT(game->Texts(), Contains("0/2"));
+}
+
 TEST_F(PetsAndShoesTest, TheStandsStandInARowCentredOnItsPlaceAndEachOpensItsOwnEgg) {
     // The eggs ask for one, two and three adverts, cheapest on the left.
     for (int stand = 0; stand < 3; ++stand) {

@@ -136,31 +136,42 @@ void UIEggOpen::EggOpen(bool autoOpen, int rewardPetCount) {
         if (_eggShop) egg->SetSprite(_eggShop->EggSprite());
         egg->Object().SetActive(index++ < _pendingRewardPetCount);
     }
+    Hatch(_pendingRewardPetCount);
     SetAcive(settings.uiEggOpen, true);
     if (autoOpen && settings.eggAnimator) settings.eggAnimator->SetTrigger("shake");
+}
+
+void UIEggOpen::Hatch(int pets) {
+    _hatchedPetIds.clear();
+    _hatchedOverflowCups = 0;
+    for (int index = 0; index < pets; ++index) {
+        const PetAsset* pet = RollPet();
+        if (!pet) break;
+        _hatchedPetIds.push_back(pet->id);
+        if (!DataManager::Instance().TryAddCompanionPetFromGacha(pet->id)) _hatchedOverflowCups += kCupsPerLostPet;
+    }
+    if (_hatchedOverflowCups > 0) Pref::AddEvoCupCount(_hatchedOverflowCups);
+    DataManager::Instance().EquipBestCompanionPets();
 }
 
 void UIEggOpen::ShowRewardEgg() {
     SetAcive(settings.uiEggOpen, false);
     SetAcive(settings.rewardEgg, true);
-    const int count = std::exchange(_pendingRewardPetCount, 1);
+    _pendingRewardPetCount = 1;
     for (int index = 0; index < GetRewardBannerSlotCapacity(); ++index) {
         SetRewardBannerSlotVisible(GetRewardBannerSlot(index), false);
     }
 
-    int overflow = 0;
-    for (int index = 0; index < count; ++index) {
-        const PetAsset* pet = RollPet();
-        if (!pet) break;
+    int index = 0;
+    for (const int id : std::exchange(_hatchedPetIds, {})) {
+        const PetAsset* pet = DataManager::Instance().GetPetAsset(id);
+        if (!pet || index >= GetRewardBannerSlotCapacity()) break;
         SetRewardBannerSlotVisible(GetRewardBannerSlot(index), true);
-        ApplyPetToRewardBannerSlot(GetRewardBannerSlot(index), *pet);
-        if (!DataManager::Instance().TryAddCompanionPetFromGacha(pet->id)) overflow += kCupsPerLostPet;
+        ApplyPetToRewardBannerSlot(GetRewardBannerSlot(index++), *pet);
     }
-    if (overflow > 0) {
-        Pref::AddEvoCupCount(overflow);
+    if (const int overflow = std::exchange(_hatchedOverflowCups, 0); overflow > 0) {
         Say(fmt::format("Bag full! +{} cups", overflow));
     }
-    DataManager::Instance().EquipBestCompanionPets();
 }
 
 const PetAsset* UIEggOpen::RollPet() const {

@@ -46,10 +46,12 @@ public:
     void ButtonClosePopupShopEgg();
     static bool IsCompanionPetBagFull();
 
+    /// Hatches the pets and puts them in the bag at once, each that does not fit paid in cups, so that a game closed
+    /// while the eggs shake keeps what was paid for; the eggs then shake and reveal them.
     void EggOpen(bool autoOpen, int rewardPetCount);
     void ButtonClickOpen() {}
     void OnEggShakeDone() { ShowRewardEgg(); }
-    /// Rolls the pets and puts them in the bag; each that does not fit is paid in cups.
+    /// Shows the pets that the opening hatched.
     void ShowRewardEgg();
     void ButtonClaimReward();
     void PlayRewardAnimation(std::function<void()> onComplete);
@@ -71,10 +73,13 @@ private:
     void CompletePurchase(int pets);
     /// Null, with a warning, when the egg gives nothing.
     const PetAsset* RollPet() const;
+    void Hatch(int pets);
 
     Ref<EggShop> _eggShop;
     std::function<void()> _callBack;
     std::vector<Vec2> _rewardBannerStartPositions;
     bool _isFinishTutorialUIGachaPet = false;
     int _pendingRewardPetCount = 1;
+    std::vector<int> _hatchedPetIds;
+    int _hatchedOverflowCups = 0;
 };
