@@ -174,6 +174,30 @@ TEST_F(ShopTest, GiftsGoRoundTheirCycleAndAFailedAdvertKeepsTheOffer) {
     EXPECT_EQ(Time::Scale(), 1) << "with no gifts at all it still closes";
 }
 
+TEST_F(ShopTest, AGiftIsPaidOnceWhenTheRewardOfItsAdvertComesAfterTheAdvertHasClosed) {
+    StartPlain({.mode = GamePlayRoomMode::JumpEvolution});
+    auto& gifts = The<UIBonusTime>().settings;
+    gifts.bonusTimeDatas = {{100}, {10}, {1000}};
+    gifts.itemRwBonusSlots.resize(3);
+    AdvertsEnd(Outcome::StaysOpen);
+    const auto rewardArrivesAfter = [&](std::string_view button) {
+        Hub().ShowPopupBonusTime();
+        Taps({"BonusGift/Get"});
+        Ads().Close(AdFormat::Rewarded, false);
+        game->Wait(0.2);
+        Taps({button});
+        Ads().Report(AdEvent::RewardReceived, AdFormat::Rewarded);
+        game->Wait(0.2);
+    };
+    // Claimed in the meantime: that claim is the gift's only payment.
+    rewardArrivesAfter("BonusGift/Claim");
+    EXPECT_EQ(Pref::GameCoin(), 100);
+    // Closed in the meantime: the advert was watched after all, and pays the tripled gift.
+    rewardArrivesAfter("BonusGift/Close");
+    EXPECT_EQ(Pref::GameCoin(), 130);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(ShopTest, ALongFallOffersTheJetpackAndEitherAnswerLetsTheGameGoOn) {
     StartPlain();
     for (const bool accepts : {false, true}) {

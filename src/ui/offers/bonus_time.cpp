@@ -36,6 +36,7 @@ void UIBonusTime::ButtonCloseWithoutReward() {
 }
 
 void UIBonusTime::OnEnable() {
+    _claimed = false;
     if (_currentIndex >= BonusSlotCount()) _currentIndex = 0;
     int index = 0;
     for (const Ref<ItemRwBonusSlot>& slot : settings.itemRwBonusSlots) slot->Select(index++ == _currentIndex);
@@ -50,6 +51,8 @@ void UIBonusTime::OnFirstFrame() {
 }
 
 void UIBonusTime::ApplyClaimReward(int factor) {
+    // One gift for each opening: the reward of an advert may still come in after the gift was claimed without it.
+    if (std::exchange(_claimed, true)) return;
     if (_currentIndex < std::ssize(settings.bonusTimeDatas)) {
         const BonusTimeData& gift = settings.bonusTimeDatas[static_cast<std::size_t>(_currentIndex++)];
         const bool coins = gift.bonusTimeType == BonusTimeType::Coin;

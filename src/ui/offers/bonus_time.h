@@ -50,4 +50,5 @@ private:
     void ApplyClaimReward(int factor);
 
     int _currentIndex = 0;
+    bool _claimed = false;  ///< Since the popup last opened.
 };
