@@ -1,3 +1,5 @@
+#include <set>
+
 #include "course/worm/worm_body_follow.h"
 #include "course/worm/worm_flying_head_ai.h"
 #include "course/worm/worm_warning.h"
@@ -90,6 +92,33 @@ TEST_F(WormTest, SegmentsTrailTheHeadAtTheirSpacingOnceItHasComeFarEnough) {
     Scenes::Current().Add("Headless").Add<WormBodyFollow>();
     game->Wait(0.1);
     EXPECT_EQ(log.TakeErrors("First Body Segment"), 1);
+}
+
+TEST_F(WormTest, TheDistanceReadoutHoldsStillWhileTheWormKeepsPaceWithTheRunner) {
+    SceneObject& hud = Scenes::Current().Add("Indicator");
+    SceneObject& icon = hud.AddChild("Icon");
+    icon.Add<UiRect>();
+    auto& gui = hud.Add<BossWarningGUI>(
+        {.iconBoss = icon.Add<Image>(), .txtDistance = hud.AddChild("Distance").Add<Label>(), .offset = 100});
+    SceneObject& head = Scenes::Current().Add("Head");
+    gui.SetBoss(head, {});
+    const SceneObject& runner = Player().Object();
+    game->Key("W", true);
+    game->Wait(1);
+    const Vec3 start = runner.DrawPosition();
+    game->Wait(1);
+    const Vec3 pace = runner.DrawPosition() - start;  // Metres in that second.
+    ASSERT_GT(glm::length(pace), 3);
+
+    // Just under half way to the next metre, behind the runner as it is seen.
+    const Vec3 behind = runner.DrawPosition() - Normalized(pace) * 9.45f;
+    std::set<std::string> shown;
+    for (int frame = 1; frame <= 60; ++frame) {
+        head.SetPosition(behind + pace * static_cast<float>(frame * game->FrameSeconds()));
+        game->Frame();
+        shown.insert(gui.settings.txtDistance->Text());
+    }
+    EXPECT_EQ(shown, std::set<std::string>{"9.m"});
 }
 
 class WormMapTest : public GameTest {};

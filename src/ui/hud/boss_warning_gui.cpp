@@ -21,7 +21,9 @@ void BossWarningGUI::SetBoss(Ref<SceneObject> boss, const Sprite& icon) {
 void BossWarningGUI::OnFrame() {
     if (!_boss || !_player || !_mainCamera) return;
     SceneObject& icon = IconBoss().Object().SetActive(_boss->IsActive());
-    const Vec3 offset = _boss->Position() - _player->Position();
+    // As drawn: the runner moves in fixed steps, and its stepped position, against a worm moved each frame, would
+    // tip a distance near a half metre back and forth between two readings.
+    const Vec3 offset = _boss->DrawPosition() - _player->DrawPosition();
     settings.txtDistance->SetText(GetDistance(offset));
     const Vec3 seen = Euler(0, -YawOf(_mainCamera->Forward()), 0) * offset;
     icon.Require<UiRect>().SetAnchoredPosition(Normalized(Vec2(seen.x, seen.z)) * settings.offset);
