@@ -11,8 +11,7 @@ constexpr float kSpeedTrackingPerSecond = 20;
 }  // namespace
 
 float ScrollView::MaxOffset() const {
-    const Vec2 hidden = settings.content->Size() - Object().Require<UiRect>().Size();
-    return std::max(0.0f, settings.horizontal ? hidden.x : hidden.y);
+    return std::max(0.0f, settings.content->Height() - Object().Require<UiRect>().Height());
 }
 
 void ScrollView::SetOffset(float offset) {
@@ -26,7 +25,7 @@ void ScrollView::Reveal(const UiRect& item) {
     const Vec2 center = Object().ToLocal(item.WorldCenter());
     const Vec2 overhang = glm::max(glm::abs(center - view.Center()) + (item.Size() - view.size) / 2.0f, 0.0f);
     const Vec2 shift = overhang * glm::sign(center - view.Center());
-    SetOffset(_offset + (settings.horizontal ? shift.x : -shift.y));
+    SetOffset(_offset - shift.y);
 }
 
 void ScrollView::OnDisable() {
@@ -62,7 +61,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     if (_pointer != event.pointerId) return;
     const UiRect& view = Object().Require<UiRect>();
     const Vec2 moved = view.ScreenToLocal(event.position) - view.ScreenToLocal(event.position - event.delta);
-    _offset += settings.horizontal ? -moved.x : moved.y;
+    _offset += moved.y;
 }
 
 void ScrollView::OnDragEnd(const PointerEvent& event) {
@@ -72,14 +71,14 @@ void ScrollView::OnDragEnd(const PointerEvent& event) {
 void ScrollView::OnWheel(float notches) { _velocity -= notches * kUnitsPerNotch * kFrictionPerSecond; }
 
 void ScrollView::Show() const {
-    settings.content->SetAnchoredPosition(settings.horizontal ? Vec2(-_offset, 0) : Vec2(0, _offset));
+    settings.content->SetAnchoredPosition(Vec2(0, _offset));
     UiRect* thumb = settings.thumb.Get();
     if (!thumb) return;
     const float hidden = MaxOffset();
     thumb->Object().SetActive(hidden > 0);
     if (hidden <= 0) return;
-    const float length = settings.horizontal ? settings.content->Width() : settings.content->Height();
+    const float length = settings.content->Height();
     const float start = _offset / length;
     const float end = 1 - (hidden - _offset) / length;
-    thumb->Place(settings.horizontal ? Placement{{start, 0}, {end, 1}} : Placement{{0, 1 - end}, {1, 1 - start}});
+    thumb->Place(Placement{{0, 1 - end}, {1, 1 - start}});
 }

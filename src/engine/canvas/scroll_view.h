@@ -10,9 +10,8 @@
 class ScrollView final : public Component, public DragHandler, public WheelHandler {
 public:
     struct Settings {
-        Ref<UiRect> content;  ///< Anchored and pivoted at the top, or at the left when horizontal.
-        bool horizontal = false;
-        Ref<UiRect> thumb;  ///< Optional: shows the visible share along its parent, and hides when all fits.
+        Ref<UiRect> content;  ///< Anchored and pivoted at the top.
+        Ref<UiRect> thumb;    ///< Optional: shows the visible share along its parent, and hides when all fits.
     } settings;
 
     /// In canvas units from the start.

@@ -14,19 +14,15 @@ constexpr Color kTrackBottom = 0x6A55A8;
 float HeightOf(const SceneObject& object) { return object.Require<UiRect>().Height(); }
 
 /// Sized by a layout that the caller adds.
-SceneObject& ScrollContent(SceneObject& parent, const Placement& place, bool horizontal) {
+SceneObject& ScrollContent(SceneObject& parent, const Placement& place) {
     SceneObject& view = Group(parent, "_Scroll", place);
     view.Add<Image>({.pointerTarget = true});
     view.Add<UiGroup>({.clip = true});
-    const Placement alongTop{Anchor::kTopLeft, Anchor::kTopRight, Anchor::kTop};
-    const Placement alongLeft{Anchor::kBottomLeft, Anchor::kTopLeft, Anchor::kLeft};
-    UiRect& content = UiRect::AddTo(view, "_Content", horizontal ? alongLeft : alongTop);
+    UiRect& content = UiRect::AddTo(view, "_Content", {Anchor::kTopLeft, Anchor::kTopRight, Anchor::kTop});
 
-    const Placement bottomEdge{Anchor::kBottomLeft, Anchor::kBottomRight, Anchor::kCenter, {0, 5}, {-36, 6}};
     const Placement rightEdge{Anchor::kBottomRight, Anchor::kTopRight, Anchor::kCenter, {-6, 0}, {6, -36}};
-    SceneObject& thumb =
-        Box(Group(view, "_Track", horizontal ? bottomEdge : rightEdge), Fill(), kInk.WithAlpha(0.4f)).Object();
-    view.Add<ScrollView>({.content = content, .horizontal = horizontal, .thumb = thumb.Require<UiRect>()});
+    SceneObject& thumb = Box(Group(view, "_Track", rightEdge), Fill(), kInk.WithAlpha(0.4f)).Object();
+    view.Add<ScrollView>({.content = content, .thumb = thumb.Require<UiRect>()});
     return content.Object();
 }
 
@@ -151,7 +147,7 @@ CellParts MakeCell(SceneObject& cell, const Palette& palette, Vec2 size) {
 }
 
 SceneObject& ScrollGrid(SceneObject& parent, const Placement& place, Vec2 cellSize, float spacing) {
-    return ScrollContent(parent, place, false)
+    return ScrollContent(parent, place)
         .Add<GridLayout>({.cellSize = cellSize, .spacing = Vec2(spacing), .padding = 14, .fitContent = true})
         .Object();
 }
