@@ -7,9 +7,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
 constexpr int kVoiceCount = 32;
+/// A voice cut off midway clicks, so a stop turns its gain down first, which the device ramps over its next update.
+/// It is really stopped after a few updates, when the ramp has surely been played.
+constexpr double kFadeSeconds = 0.1;
 
 /// The sound libraries print a page of complaints when they find no device.
 class QuietStandardError {
@@ -34,8 +40,8 @@ private:
 
 /// A device with its context, either of which may have failed to open.
 struct OpenAlOutput::Connection {
-    Connection(ALCdevice* opened, const ALCint* attributes)
-        : device(opened), context(opened ? alcCreateContext(opened, attributes) : nullptr) {}
+    Connection(ALCdevice* opened, const ALCint* attributes, bool loopback)
+        : device(opened), context(opened ? alcCreateContext(opened, attributes) : nullptr), isLoopback(loopback) {}
     Connection(const Connection&) = delete;
     ~Connection() {
         if (context) {
@@ -47,11 +53,12 @@ struct OpenAlOutput::Connection {
 
     ALCdevice* device;
     ALCcontext* context;
+    bool isLoopback;
 };
 
 std::shared_ptr<OpenAlOutput> OpenAlOutput::OpenDevice() {
     const QuietStandardError quiet;
-    return Over(std::make_unique<Connection>(alcOpenDevice(nullptr), nullptr));
+    return Over(std::make_unique<Connection>(alcOpenDevice(nullptr), nullptr, /*loopback=*/false));
 }
 
 std::shared_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback() {
@@ -63,7 +70,7 @@ std::shared_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback() {
                              ALC_FREQUENCY,
                              AudioClip::kSampleRate,
                              0};
-    return Over(std::make_unique<Connection>(alcLoopbackOpenDeviceSOFT(nullptr), format));
+    return Over(std::make_unique<Connection>(alcLoopbackOpenDeviceSOFT(nullptr), format, /*loopback=*/true));
 }
 
 std::shared_ptr<OpenAlOutput> OpenAlOutput::Over(std::unique_ptr<Connection> connection) {
@@ -88,6 +95,12 @@ OpenAlOutput::~OpenAlOutput() {
 
 void OpenAlOutput::Capture(std::span<float> samples) {
     alcRenderSamplesSOFT(_connection->device, samples.data(), static_cast<ALCsizei>(samples.size()));
+    _capturedSamples += samples.size();
+}
+
+double OpenAlOutput::Now() const {
+    if (_connection->isLoopback) return static_cast<double>(_capturedSamples) / AudioClip::kSampleRate;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 bool OpenAlOutput::IsConnected() const {
@@ -108,6 +121,7 @@ unsigned OpenAlOutput::BufferOf(const AudioClip::Samples& samples) {
 
 std::optional<AudioOutput::VoiceId> OpenAlOutput::Start(const AudioClip::Samples& samples, float fromSeconds,
                                                         VoiceState state) {
+    TakeBackFaded();
     if (_freeVoices.empty()) return std::nullopt;
     const VoiceId voice = _freeVoices.back();
     _freeVoices.pop_back();
@@ -125,7 +139,29 @@ void OpenAlOutput::Adjust(VoiceId voice, VoiceState state) {
 }
 
 void OpenAlOutput::Stop(VoiceId voice) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) return Free(voice);
+    alSourcef(voice, AL_GAIN, 0);
+    _fades.push_back({voice, Now() + kFadeSeconds});
+}
+
+void OpenAlOutput::Free(VoiceId voice) {
     alSourceStop(voice);
     alSourcei(voice, AL_BUFFER, 0);
     _freeVoices.push_back(voice);
+}
+
+void OpenAlOutput::TakeBackFaded() {
+    const double now = Now();
+    std::erase_if(_fades, [&](const Fade& fade) {
+        if (fade.until > now) return false;
+        Free(fade.voice);
+        return true;
+    });
+    // Better a click than a sound not heard at all.
+    if (_freeVoices.empty() && !_fades.empty()) {
+        Free(_fades.front().voice);
+        _fades.erase(_fades.begin());
+    }
 }

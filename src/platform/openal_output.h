@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -28,12 +29,25 @@ public:
 private:
     struct Connection;
 
+    /// A stopped voice that is still fading out, until the device has played the fade.
+    struct Fade {
+        VoiceId voice;
+        double until;
+    };
+
     static std::shared_ptr<OpenAlOutput> Over(std::unique_ptr<Connection> connection);
     explicit OpenAlOutput(std::unique_ptr<Connection> connection);
     unsigned BufferOf(const AudioClip::Samples& samples);
+    /// Seconds of the device's own time: what it has played, for the loopback device.
+    double Now() const;
+    void Free(VoiceId voice);
+    /// Frees the voices whose fades are over, or, when none is free, the one that has faded longest.
+    void TakeBackFaded();
 
     std::unique_ptr<Connection> _connection;
     std::vector<VoiceId> _voices;
     std::vector<VoiceId> _freeVoices;
+    std::vector<Fade> _fades;
+    std::uint64_t _capturedSamples = 0;
     std::map<AudioClip::Samples, unsigned> _buffers;
 };

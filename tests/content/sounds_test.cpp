@@ -132,6 +132,51 @@ TEST_F(HearingTest, MusicIsMadeInTheBackgroundAndRestsWhileTheAppIsPausedOrFroze
     EXPECT_EQ(PeakOf(Listen()), 0);
 }
 
+TEST_F(HearingTest, ASoundCutOffMidwayFadesOutInsteadOfClicking) {
+    // A held level, after a gentle rise: cutting it off would be a step of its whole height.
+    const AudioClip level("Level", 1, [](std::span<float> samples) {
+        for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.3f * std::min(i / 1000.0f, 1.0f);
+    });
+    AudioSource* source = nullptr;
+    const std::pair<const char*, std::function<void()>> cuts[] = {
+        {"stopped", [&] { source->Stop(); }},
+        {"switched off", [&] { source->Object().SetActive(false); }},
+        {"played again", [&] { source->Play(); }},
+        {"effects switched off", [] { AudioSystem::Instance().CanPlaySFX(false); }},
+        {"app paused", [&] { engine->SetPaused(true); }},
+        {"frozen by an advert", [&] { engine->SetFrozen(true); }},
+    };
+    for (const auto& [name, cut] : cuts) {
+        source = &AddObject().Add<AudioSource>({.clip = level, .playOnEnable = true});
+        std::vector<float> heard = Listen();
+        ASSERT_NEAR(heard.back(), 0.3f, 0.01f) << name;
+        cut();
+        heard.resize(kRate / 10 + 1);
+        if (!engine->IsPaused()) RunFrames(2);
+        output->Capture(std::span(heard).subspan(1));
+        float steepest = 0;
+        for (std::size_t i = 1; i < heard.size(); ++i) steepest = std::max(steepest, std::abs(heard[i] - heard[i - 1]));
+        EXPECT_LT(steepest, 0.03f) << name;
+
+        source->Object().Destroy();
+        AudioSystem::Instance().CanPlaySFX(true);
+        engine->SetPaused(false);
+        engine->SetFrozen(false);
+        RunFrames(2);
+        output->Capture(heard);
+    }
+    // The faded voices are taken again, whether the device has played their fades or not.
+    for (int cut = 0; cut < 100; ++cut) {
+        SceneObject& object = AddObject();
+        object.Add<AudioSource>({.clip = level, .playOnEnable = true});
+        RunFrames();
+        object.Destroy();
+        RunFrames();
+    }
+    AudioSystem::Instance().PlaySFX(Hum(500), 1);
+    EXPECT_GT(LevelAt(Listen(), 500), 0.1f);
+}
+
 TEST_F(HearingTest, FinishedSoundsGiveTheirVoicesBack) {
     for (int click = 0; click < 100; ++click) {
         AudioSystem::Instance().PlaySoundUIClick();
