@@ -126,7 +126,13 @@ std::optional<AudioOutput::VoiceId> OpenAlOutput::Start(const AudioClip::Samples
     const VoiceId voice = _freeVoices.back();
     _freeVoices.pop_back();
     alSourcei(voice, AL_BUFFER, static_cast<ALint>(BufferOf(samples)));
-    alSourcef(voice, AL_SEC_OFFSET, fromSeconds);
+    // The device fades in a voice that begins past the first sample. A loop begins where its own end runs on, not in
+    // silence, so it starts one sample in; an effect starts on its first, which keeps its attack sharp.
+    if (state.loop && fromSeconds * AudioClip::kSampleRate < 1) {
+        alSourcei(voice, AL_SAMPLE_OFFSET, 1);
+    } else {
+        alSourcef(voice, AL_SEC_OFFSET, fromSeconds);
+    }
     Adjust(voice, state);
     alSourcePlay(voice);
     return voice;

@@ -177,6 +177,29 @@ TEST_F(HearingTest, ASoundCutOffMidwayFadesOutInsteadOfClicking) {
     EXPECT_GT(LevelAt(Listen(), 500), 0.1f);
 }
 
+TEST_F(HearingTest, ALoopSetsInSmoothlyWhereAnEffectStrikesAtOnce) {
+    // Like a wind's loop, it begins where its end runs on, well above silence.
+    const AudioClip level("Level", 1, [](std::span<float> samples) { std::ranges::fill(samples, 0.3f); });
+    for (const bool loop : {true, false}) {
+        SceneObject& object = AddObject();
+        object.Add<AudioSource>({.clip = level, .loop = loop, .playOnEnable = true});
+        RunFrames(2);
+        std::vector<float> heard(kRate / 10 + 1);
+        output->Capture(std::span(heard).subspan(1));
+        float steepest = 0;
+        for (std::size_t i = 1; i < heard.size(); ++i) steepest = std::max(steepest, std::abs(heard[i] - heard[i - 1]));
+        if (loop) {
+            EXPECT_LT(steepest, 0.03f);
+        } else {
+            EXPECT_NEAR(heard[1], 0.3f, 0.01f);
+        }
+        EXPECT_NEAR(heard.back(), 0.3f, 0.01f) << loop;
+        object.Destroy();
+        RunFrames();
+        output->Capture(heard);
+    }
+}
+
 TEST_F(HearingTest, FinishedSoundsGiveTheirVoicesBack) {
     for (int click = 0; click < 100; ++click) {
         AudioSystem::Instance().PlaySoundUIClick();
