@@ -3,8 +3,11 @@
 #include "engine/animation/animator.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "engine/graphics/graphics_device.h"
+#include "engine/graphics/paint/bitmap.h"
 #include "engine/graphics/paint/sprite.h"
 #include "engine/scene/resources.h"
+#include "platform/offscreen_graphics.h"
 #include "player/body/anim_state.h"
 #include "player/body/model_manager.h"
 #include "support/engine_test.h"
@@ -57,6 +60,41 @@ TEST_F(ModelsTest, EveryBodyStandsOnItsOriginTakesWingsAndPlaysEveryState) {
                 EXPECT_EQ(body.Require<Animator>().CurrentState(), NameOf(state));
             }
         }
+    }
+}
+
+TEST_F(ModelsTest, EveryShopIconShowsItsOwnItemNearTheMiddleOfItsCell) {
+    engine->Provide<GraphicsDevice>(MakeOffscreenGraphics());
+    GraphicsDevice& device = *engine->BackEnd<GraphicsDevice>();
+    for (const char* catalogue : {"skins", "wings", "shoes", "keyboards", "evolution_pets", "companion_pets", "eggs"}) {
+        std::vector<std::vector<std::uint8_t>> seen;
+        for (const std::string& path : Paths(catalogue, {"avatarImage", "avatar", "icon"})) {
+            SCOPED_TRACE(path);
+            const Result<Bitmap> icon = device.Capture(Resources::Load<Sprite>(path));
+            ASSERT_TRUE(icon) << icon.Error();
+            // Where the picture is drawn, and how far its middle lies from the cell's, as a share of its side.
+            int drawn = 0;
+            double sumX = 0;
+            double sumY = 0;
+            for (int y = 0; y < icon->height; ++y) {
+                for (int x = 0; x < icon->width; ++x) {
+                    if (icon->At(x, y).a < 0.5f) continue;
+                    ++drawn;
+                    sumX += x;
+                    sumY += y;
+                }
+            }
+            const double share = static_cast<double>(drawn) / (icon->width * icon->height);
+            EXPECT_GT(share, 0.08) << "too little of the cell is drawn";
+            EXPECT_LT(share, 0.9) << "the picture fills its cell";
+            if (drawn == 0) continue;
+            EXPECT_NEAR(sumX / drawn / icon->width, 0.5, 0.2);
+            EXPECT_NEAR(sumY / drawn / icon->height, 0.5, 0.2);
+            // No two entries of a catalogue share a picture.
+            EXPECT_EQ(std::ranges::count(seen, icon->bytes), 0);
+            seen.push_back(icon->bytes);
+        }
+        EXPECT_GT(seen.size(), 0u) << catalogue;
     }
 }
 
