@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <span>
 
 #include "data/saves/pref.h"
 #include "engine/canvas/button.h"
 #include "engine/core/files.h"
+#include "engine/graphics/graphics_device.h"
 #include "engine/storage/preferences.h"
 #include "flow/home/button_ads_map.h"
 #include "flow/home/button_map.h"
@@ -144,6 +146,33 @@ TEST_F(MenuScenesTest, TheCoveredMapOpensForGoodAfterOneWatchedAdvertWhateverThe
     EXPECT_TRUE(game->HasButton("Maps/Worm"));
 }
 
+TEST_F(MenuScenesTest, ACardShutUntilAnAdvertIsDrawnLikeTheOpenOnes) {
+    Launch();
+    ASSERT_TRUE(Reaches("Home", 2.5));
+    game->Wait(1);
+    const Result<Bitmap> shot = Engine::Current().BackEnd<GraphicsDevice>()->Capture();
+    ASSERT_TRUE(shot) << shot.Error();
+    // The card's plate beside its title, in bytes; the points of a button start at the bottom left.
+    const auto plate = [&](std::string_view card) {
+        const std::vector<Pressable> buttons = game->Buttons();
+        const auto found = std::ranges::find_if(
+            buttons, [&](const Pressable& button) { return button.name.starts_with(fmt::format("Maps/{}", card)); });
+        if (found == buttons.end()) {
+            ADD_FAILURE() << "no card " << card;
+            return glm::ivec3(-1000);
+        }
+        const Vec2 spot = found->rect.min + Vec2(14, found->rect.size.y - 200);
+        const Color color = shot->At(RoundToInt(spot.x), shot->height - 1 - RoundToInt(spot.y));
+        return glm::ivec3(glm::round(Vec3(color.r, color.g, color.b) * 255.0f));
+    };
+    const glm::ivec3 open = plate("Kpop");
+    // The one covered by its own advert overlay, and one locked by the remote list.
+    for (const std::string_view card : {"Worm", "Honey"}) {
+        const glm::ivec3 difference = glm::abs(plate(card) - open);
+        EXPECT_LE(std::max({difference.r, difference.g, difference.b}), 2) << card;
+    }
+}
+
 TEST_F(MenuScenesTest, AnAdvertOverlayStaysAwayOnceUnlocked) {
     LaunchWith({{"MaxClickVideo", 100}});
     ASSERT_TRUE(Reaches("Home", 3));
@@ -160,6 +189,8 @@ TEST_F(MenuScenesTest, AnAdvertOverlayStaysAwayOnceUnlocked) {
     EXPECT_FALSE(first.Object().IsActive());
     EXPECT_FALSE(cover().Object().IsActive());
     EXPECT_TRUE(covered.IsInteractable());
+    // And it is drawn, and shrinks under a press, as any open button.
+    EXPECT_TRUE(covered.settings.feedback);
 }
 
 TEST_F(MenuScenesTest, ALoaderByNameBuildsItsOwnPanelAndTakesItsMinimumTime) {

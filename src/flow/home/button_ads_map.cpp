@@ -1,5 +1,7 @@
 #include "flow/home/button_ads_map.h"
 
+#include <utility>
+
 #include "engine/canvas/button.h"
 #include "engine/storage/preferences.h"
 #include "services/adverts.h"
@@ -8,6 +10,11 @@ void ButtonAdsMap::OnFirstFrame() {
     const bool isUnlocked = Preferences::GetInt(settings.prefKey) == 1;
     if (isUnlocked) Object().SetActive(false);
     settings.buttonBg->SetInteractable(isUnlocked);
+    // While shut, the overlay is what a press reaches: a covered button drawn greyed would make its offer look dead.
+    if (!isUnlocked && settings.buttonBg->settings.feedback) {
+        settings.buttonBg->settings.feedback = false;
+        _restoreFeedback = true;
+    }
 }
 
 void ButtonAdsMap::Unlock() {
@@ -20,6 +27,7 @@ void ButtonAdsMap::Unlock() {
 void ButtonAdsMap::ApplyUnlock() {
     Preferences::SetInt(settings.prefKey, 1);
     Preferences::Flush();
+    if (std::exchange(_restoreFeedback, false)) settings.buttonBg->settings.feedback = true;
     event.Raise();
     Object().SetActive(false);
 }

@@ -23,4 +23,6 @@ public:
 
 private:
     void OnFirstFrame() override;
+
+    bool _restoreFeedback = false;  ///< The covered button's feedback was switched off while shut.
 };
