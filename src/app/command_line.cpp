@@ -29,13 +29,19 @@ Result<CommandLine> Interpret(const cxxopts::Options& syntax, const cxxopts::Par
     if (!size) return Failure{size.Error()};
     line.size = *size;
 
+    const bool named = given.count("data-dir") > 0;
     const Result<std::filesystem::path> folder =
-        given.count("data-dir") ? std::filesystem::path(given["data-dir"].as<std::string>()) : DefaultDataFolder();
+        named ? std::filesystem::path(given["data-dir"].as<std::string>()) : DefaultDataFolder();
     if (!folder) return Failure{folder.Error()};
     // Whatever else is already there, a file or a device, cannot hold the saves.
     std::error_code unreadable;
     const std::filesystem::file_status found = std::filesystem::status(*folder, unreadable);
     if (folder->empty() || (std::filesystem::exists(found) && !std::filesystem::is_directory(found))) {
+        // A player who named no folder is told which one was meant, and how to choose another.
+        if (!named) {
+            return Failure{
+                fmt::format("the data folder '{}' is not a folder: name another with --data-dir", folder->string())};
+        }
         return Failure{fmt::format("--data-dir needs a folder, not '{}'", folder->string())};
     }
     line.application.engine.dataFolder = *folder;

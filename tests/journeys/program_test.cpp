@@ -66,6 +66,18 @@ TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
     EXPECT_THAT(help.Output(), HasSubstr("--data-dir DIR"));
 }
 
+// Without --data-dir the folder comes from the environment, and the reason names that folder rather than the option.
+TEST_F(ProgramTest, SaysWhenTheDataFolderThatItChoseIsAFile) {
+    ASSERT_TRUE(Files::Write(data.Path() / ".local/share/skyhop", "not a folder"));
+    ChildProcess program(On(
+        {"env", "-u", "XDG_DATA_HOME", "HOME=" + data.Path().string(), (Files::ProgramFolder() / "skyhop").string()}));
+    EXPECT_EQ(program.Wait(), 2);
+    EXPECT_THAT(program.ErrorOutput(), HasSubstr(fmt::format("the data folder '{}' is not a folder",
+                                                             (data.Path() / ".local/share/skyhop").string())));
+    EXPECT_THAT(program.ErrorOutput(), Not(HasSubstr("--data-dir needs")));
+    EXPECT_EQ(std::ranges::count(program.ErrorOutput(), '\n'), 1) << program.ErrorOutput();
+}
+
 TEST_F(ProgramTest, AClickInTheRealWindowOpensAMapAndASignalSavesAndQuits) {
     Launch().WaitUntil([&] { return game->HasButton("Maps/Obby"); });
     game->Wait(1);
