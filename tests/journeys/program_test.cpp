@@ -139,6 +139,17 @@ TEST_F(ProgramTest, ATermThatLandsOnAnotherThreadSavesAndQuitsAlike) {
     game.reset();
 }
 
+// A shot still to come is kept through a later one that is refused for want of a file name.
+TEST_F(ProgramTest, PlaytestKeepsAWaitingShotThroughARefusedOne) {
+    const std::filesystem::path shot = data.Path() / "jump.png";
+    const std::string script = fmt::format(
+        "open Obby\nsnap 1 {}\nsnap 1\nsnapbot jump\nkey Space down\nwait 0.2\nkey Space up\nwait 2\n", shot.string());
+    ChildProcess program({Files::ProgramFolder() / "playtest"}, script);
+    EXPECT_EQ(program.Wait(), 0) << program.ErrorOutput();
+    EXPECT_THAT(program.Output(), HasSubstr(R"({"ok":false,"error":"an argument is missing"})"));
+    EXPECT_TRUE(std::filesystem::exists(shot)) << program.Output();
+}
+
 TEST_F(ProgramTest, PlaytestAnswersEachCommandWithALineAndReplaysASeed) {
     const std::string script =
         "pref GameCoin 12.5\nopen Obby\nkey w down\nwait 2\nstate\nfind AIBot\npref GameCoin\ntap Nothing\nwait soon\n"

@@ -128,7 +128,9 @@ Json Shot(GameDriver& game, Words& words) {
 /// `snap JUMP FILE`: a shot at the top of that jump from now, taken while a later command plays.
 Json Snap(GameDriver& game, Words& words) {
     const int jump = RoundToInt(words.Number());
-    game.afterFrame = [&game, earlier = std::move(game.afterFrame), jumpsLeft = jump, file = std::string(words.Rest()),
+    // Read before the shots still to come are taken over, so that a command refused here leaves them waiting.
+    std::string file(words.Rest());
+    game.afterFrame = [&game, earlier = std::move(game.afterFrame), jumpsLeft = jump, file = std::move(file),
                        wasRising = false]() mutable {
         constexpr float kAlmostAtTop = 2;
         if (earlier) earlier();
@@ -145,7 +147,9 @@ Json SnapBot(GameDriver& game, Words& words) {
     using enum AIBotMovement::AIState;
     const auto wanted = words.OneOf<AIBotMovement::AIState>({{"jump", jump}, {"ladder", lader}});
     const float into = wanted == jump ? 0.35f : 0.8f;  // Seconds: the top of a leap, or some rungs up.
-    game.afterFrame = [&game, earlier = std::move(game.afterFrame), wanted, into, file = std::string(words.Rest()),
+    // As in Snap, before the shots still to come are taken over.
+    std::string file(words.Rest());
+    game.afterFrame = [&game, earlier = std::move(game.afterFrame), wanted, into, file = std::move(file),
                        since = std::map<const AIBotMovement*, float>{}, taken = false]() mutable {
         constexpr float kNear = 12;
         constexpr float kApart = 1.5f;
