@@ -1,4 +1,5 @@
 #include "course/forces/wind_fly_force.h"
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/scene/clock.h"
 #include "framework/layers.h"
@@ -297,6 +298,36 @@ TEST_F(MovementTest, TheJetpackHoversAndEndsInTheStateAskedForMeanwhile) {
     EXPECT_TRUE(Player().IsIn<OnJetPackState>());
     game->Wait(0.6);
     EXPECT_TRUE(Player().IsIn<OnWindState>());
+}
+
+TEST_F(MovementTest, APoseTakenFromAStillHoldOnALadderMoves) {
+    // Hanging still holds the climbing pose; what the player does next must not inherit that stop.
+    struct Case {
+        const char* what;
+        float height;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"the jetpack", 1, [] { Session().ForceJetpack(); }},
+        {"a jump off halfway", 1, [this] { Jump(); }},
+        {"a jump off at the foot", 0, [this] { Jump(); }},
+    };
+    for (const auto& [what, height, leave] : cases) {
+        Start();
+        AddSolid({0, 2.5f, 5}, {4, 5, 4});
+        AddSolid({0, 2.5f, 2.95f}, {1, 5, 0.1f}, TagConst::LADDERS).SetLayer(Layers::kLadder);
+        game->Key("W", true);
+        ASSERT_TRUE(game->WaitUntil([&] { return Player().IsIn<OnLadderState>() && Position().y >= height; }));
+        game->Key("W", false);
+        game->Wait(0.2);
+        const Animator& animator = *Player().Anim()->Animator();
+        ASSERT_EQ(animator.Speed(), 0) << what;
+        leave();
+        const float from = animator.Phase();
+        game->Wait(0.1);
+        EXPECT_FALSE(Player().IsIn<OnLadderState>()) << what;
+        EXPECT_GT(animator.Phase(), from + 0.05f) << what;
+    }
 }
 
 TEST_F(MovementTest, ReturningToNoPreviousStateGoesToTheGround) {

@@ -26,7 +26,11 @@ void PlayerStateMachine::OnExit() { Log::Info("OnExit"); }
 void PlayerStateMachine::SetAnim(AnimState* animState) { _animState = animState; }
 
 void PlayerStateMachine::Animate(PlayerAnimState state) const {
-    if (_animState) _animState->SetState(state);
+    if (!_animState || _animState->State() == state) return;
+    // A new pose plays at its own pace: a hold on a ladder stops the climb, and a flight or jump taken from there
+    // would otherwise stand frozen. The walk and the climb set their own pace each step.
+    _animState->SetSpeed(1);
+    _animState->SetState(state);
 }
 
 void OnGroundState::OnEnter() { Animate(PlayerAnimState::Idle); }
