@@ -280,6 +280,30 @@ TEST_F(MovementTest, SlidesDownTheSlopeWithoutSteering) {
     EXPECT_TRUE(game->WaitUntil([] { return Player().IsIn<OnGroundState>(); }, 2));
 }
 
+TEST_F(MovementTest, ADropOntoASlideRidesItsSurfaceAndNotTheAirAboveIt) {
+    // A chute whose top face runs from (0, 10, 10) down to (0, 4, 40), and a deck at its foot.
+    const Vec3 slope{0, -6, 30};
+    const auto surfaceAt = [](float z) { return 10 - 6 * (z - 10) / 30; };
+    for (const float drop : {0.0f, 0.7f, 2.0f, 12.0f}) {
+        Start();
+        AddSolid({0, 7, 25}, {4, 0.5f, glm::length(slope)}, TagConst::SLIDE)
+            .SetLayer(Layers::kSlide)
+            .SetRotation(LookRotation(slope))
+            .Require<Collider>()
+            .SetShape(Shape::Box({4, 0.5f, glm::length(slope)}, kUp * -0.25f));
+        AddSolid({0, 3.5f, 48}, {6, 1, 14});
+        game->Place({0, surfaceAt(12) + drop, 12});
+        ASSERT_TRUE(game->WaitUntil([] { return Player().IsIn<OnSlideState>(); })) << drop;
+        float highest = 0;
+        while (Position().z < 38 && Player().IsIn<OnSlideState>()) {
+            game->Frame();
+            highest = std::max(highest, Position().y - surfaceAt(Position().z));
+        }
+        EXPECT_LT(highest, 0.05f) << "dropped from " << drop << " m";
+        EXPECT_TRUE(game->WaitUntil([] { return Player().IsIn<OnGroundState>(); }, 1)) << drop;
+    }
+}
+
 TEST_F(MovementTest, TheJetpackHoversAndEndsInTheStateAskedForMeanwhile) {
     Start();
     Session().ForceJetpack();

@@ -87,6 +87,12 @@ void ContactProbes::CheckSlide() {
     }
 }
 
+float ContactProbes::HeightAboveSlope() const {
+    const ProbeTuning& tuning = _player.settings.probes;
+    const auto hit = Physics::CastRay(AboveFeet(tuning.slideOffset), -kUp, tuning.slideDistance, tuning.slideLayers);
+    return hit ? std::max(hit->distance - tuning.slideOffset, 0.0f) : 0;
+}
+
 void ContactProbes::WatchFall() {
     PlayerMotion& motion = _player.Motion();
     if (motion.isGrounded) {

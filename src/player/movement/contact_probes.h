@@ -15,6 +15,8 @@ public:
     void CheckHead();
     void CheckLadder();
     void CheckSlide();
+    /// How far the feet are above the slope that the slide check feels below them, or 0 without one.
+    float HeightAboveSlope() const;
     /// Offers the jetpack during a long fall, and the way back after a very long one.
     void WatchFall();
 

@@ -76,7 +76,11 @@ void OnSlideState::OnExit() { Animate(PlayerAnimState::Idle); }
 
 void OnSlideState::OnFixUpdate() {
     Animate(PlayerAnimState::Slide);
-    if (_slidePlatform) _player.Controller().Move(_slidePlatform->Forward() * _player.SlideSpeed() * Time::kFixedStep);
+    if (!_slidePlatform) return;
+    // The slide check feels for the slope some way below the feet, so a character that drops onto a slide starts
+    // sliding before it touches it; without gravity it would glide all the way down in the air above the slope.
+    const Vec3 along = _slidePlatform->Forward() * _player.SlideSpeed() * Time::kFixedStep;
+    _player.Controller().Move(along - kUp * _player.Probes().HeightAboveSlope());
 }
 
 void OnJetPackState::OnEnter() { Animate(PlayerAnimState::Jetpack); }
