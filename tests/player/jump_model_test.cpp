@@ -77,6 +77,9 @@ TEST_F(JumpModelTest, AFlightHasAsManyJumpsAsTheTierAndNotTooCloseTogether) {
     EXPECT_LT(Player().VerticalVelocity(), 0);
     RunUntilLanded();
     EXPECT_EQ(Player().AirJumpsRemaining(), 3);
+    // The next flight starts again from its first jump's height.
+    Jump();
+    EXPECT_NEAR(RunToApex(), 1.9f * 1.4f, 0.3f);
 }
 
 TEST_F(JumpModelTest, DoublersAddUp) {
