@@ -134,6 +134,9 @@ TEST_F(MovementTest, ClimbsALadderAndHopsOntoTheTop) {
     GetOnLadder();
     EXPECT_NEAR(VelocityOver(0.5).y, 3.5f, 0.2f);
     game->WaitUntil([] { return Player().IsIn<OnGroundState>(); });
+    // The hop over the top is for 1.2 m.
+    const float leftAt = Position().y;
+    EXPECT_NEAR(RunToApex() - leftAt, 1.2f, 0.1f);
     game->Wait(0.3);
     game->Key("W", false);
     RunUntilLanded();
