@@ -108,6 +108,14 @@ TEST_F(ControlsTest, KeysRestWhileTheGameStandsStill) {
     Session().SetIsPlaying(true);
     game->Wait(0.1);
     EXPECT_EQ(Controls().move, Vec2(0, 1));
+
+    // A pause stills the keys too.
+    Time::SetScale(0);
+    game->Frame();
+    EXPECT_EQ(Controls().move, Vec2(0));
+    Time::SetScale(1);
+    game->Wait(0.1);
+    EXPECT_EQ(Controls().move, Vec2(0, 1));
 }
 
 TEST_F(ControlsTest, TheSprintOverheatsAndCoolsDown) {
