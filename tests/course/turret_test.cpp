@@ -55,8 +55,10 @@ TEST_F(TurretTest, ABossKeepsItsRhythmAndReusesTheBulletsThatMissed) {
     RunSeconds(1.5);
     ASSERT_EQ(InFlight().size(), 1u);
     EXPECT_LT(glm::distance(InFlight()[0]->Object().Position(), kRight * 2.0f), 0.15f);
+    const Ref<SceneObject> first = InFlight()[0]->Object();
     RunSeconds(60);
     EXPECT_EQ(pool.ChildCount(), 3);
+    EXPECT_TRUE(first) << "a ball that missed goes back to the pool";
 }
 
 TEST_F(TurretTest, ARobotsBurstLastsUntilItIsStoppedAndUsesItsOwnBullets) {
