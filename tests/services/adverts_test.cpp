@@ -72,6 +72,18 @@ TEST_F(AdvertsTest, EveryEndingRemovesTheOverlayAnswersAtMostOnceAndReloads) {
         if (!expected.empty()) network->Close(format);
         EXPECT_EQ(answers, expected);
     }
+
+    // An advert that failed to display must not hold up the next request.
+    for (const AdFormat format : {Rewarded, Interstitial}) {
+        SCOPED_TRACE(ToString(format));
+        answers.clear();
+        for (const Outcome outcome : {Outcome::FailsToDisplay, Outcome::Watched}) {
+            network->ScriptOf(format).outcome = outcome;
+            Request(format);
+            RunFrames(2);
+        }
+        EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    }
 }
 
 TEST_F(AdvertsTest, ARequestWhileAnAdvertIsOnScreenFailsAndLeavesTheWatchedOneItsReward) {
