@@ -168,6 +168,7 @@ TEST_F(MapScreensTest, NoThanksComesLateAndStartsOverAtEachOpening) {
     for (const double seconds : {1.4, 1.6, 1.4}) {
         popup.SetActive(true);
         game->Wait(seconds);
+        EXPECT_TRUE(popup.IsActive()) << "each opening counts down from the start";
         EXPECT_EQ(delayed.IsActive(), seconds > 1.5);
         EXPECT_EQ(halfWay.IsActive(), seconds > 1.5);
         decline.BtnNoThanks();
