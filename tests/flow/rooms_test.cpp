@@ -25,6 +25,11 @@ protected:
     static MapGuess& Gallery() { return MapGuess::Instance(); }
     static RoomGuess& Room(int index) { return *Gallery().settings.listRoomGuess.at(index); }
     static int Hearts() { return HeartGroupGuess::Instance().CurHeart(); }
+    static int HeartsShownFull() {
+        const auto& hearts = HeartGroupGuess::Instance().settings.heartList;
+        return static_cast<int>(
+            std::ranges::count_if(hearts, [](const auto& heart) { return heart->settings.fill->IsActive(); }));
+    }
 
     void StandOn(const Component& thing) {
         game->Place(thing.Object().Position() + kUp * 0.05f);
@@ -106,6 +111,7 @@ TEST_F(GuessTest, ThreeWrongPicturesLeadToThePopupAndBothAnswersRefillTheHearts)
         for (const int left : {2, 1, 0}) {
             GuessWrong(1);
             EXPECT_EQ(Hearts(), left);
+            EXPECT_EQ(HeartsShownFull(), left);
             EXPECT_EQ(GameManager::Instance()->Player()->IsDie(), left == 0);
         }
         game->TapWhenShown(watches ? "ReviveGuess/Get" : "ReviveGuess/Close");
@@ -113,6 +119,7 @@ TEST_F(GuessTest, ThreeWrongPicturesLeadToThePopupAndBothAnswersRefillTheHearts)
         game->CloseAdvert();
         game->Wait(0.3);
         EXPECT_EQ(Hearts(), 3);
+        EXPECT_EQ(HeartsShownFull(), 3);
         EXPECT_FALSE(GameManager::Instance()->Player()->IsDie());
         EXPECT_EQ(Pref::CheckPoint(), watches ? 1 : 0);
     }
