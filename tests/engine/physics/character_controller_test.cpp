@@ -107,6 +107,16 @@ TEST_F(CharacterControllerTest, RidesRisingSinkingAndTurningPlatforms) {
         ASSERT_LT(glm::distance(Feet(), platform.Position() + Vec3(2, 0, 0)), 0.01f) << step;
     }
     EXPECT_EQ(&controller->Ground()->Object(), &platform);
+
+    // A slope that rises lifts its rider straight up, rather than pushing them down the slope.
+    SceneObject& ramp = Slab({10, 1, 10}, {20, 0, 0}, {30, 0, 0});
+    Spawn({20, 0, 0});
+    const Vec3 seat = ramp.ToLocal(Feet());
+    for (int step = 0; step < 100; ++step) {
+        ramp.SetPosition(ramp.Position() + kUp * 0.03f);
+        ASSERT_EQ(Walk({}, Time::kFixedStep), 0) << step;
+    }
+    EXPECT_LT(glm::distance(ramp.ToLocal(Feet()), seat), 0.01f);
 }
 
 TEST_F(CharacterControllerTest, StopsAtAThinPlateAtGreatSpeed) {
