@@ -2,6 +2,7 @@
 #include "accessory/catalogue/accessory_manager.h"
 #include "content/courses/zones/zones.h"
 #include "course/platforms/glass_break.h"
+#include "course/platforms/moving_platform.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
 #include "engine/core/files.h"
@@ -73,6 +74,10 @@ TEST_F(RemoteZoneTest, TheSpawnerPlacesPassingZonesAheadOnSafeGroundAwayFromChec
     pane.Add<GlassBreak>();
     EXPECT_FALSE(zoneAppears(11));
     pane.Destroy();
+    SceneObject& ferry = AddSolid({0, 0, 40}, {40, 1, 16}, TagConst::MOVING_PLATFORM);
+    ferry.Add<MovingPlatform>();
+    EXPECT_FALSE(zoneAppears(11)) << "a ferry would leave the zone hanging in the air";
+    ferry.Destroy();
     SceneObject& beam = AddSolid({0, 20, 40}, {2.5f, 1, 30});
     game->Place({0, 20.5f, 30});
     EXPECT_FALSE(zoneAppears(11)) << "a zone on a beam could not be walked round";
