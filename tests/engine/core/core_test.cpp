@@ -46,7 +46,9 @@ TEST(Math, EulerAnglesTurnTheDocumentedWayAndReadBack) {
 TEST(Math, RoundingSendsHalvesToEvenAndSaturates) {
     EXPECT_EQ(RoundToInt(2.5), 2);
     EXPECT_EQ(RoundToInt(3.5), 4);
+    EXPECT_EQ(RoundToInt(-2.5), -2);
     EXPECT_EQ(RoundToInt(1e30), std::numeric_limits<int>::max());
+    EXPECT_EQ(RoundToInt(-1e30), std::numeric_limits<int>::min());
     EXPECT_EQ(FloorToInt(NAN), 0);
 }
 
