@@ -60,7 +60,10 @@ TEST_F(PickupTest, ADiamondCountsDownAndComesBackEvenIfItsSectionWasHiddenMeanwh
     StandAt(kAway, 70);
     diamond.Object().SetActive(true);
     EXPECT_EQ(diamond.settings.textDuration->Text(), "00:05");
-    game->Wait(5);
+    // The last second reads one until it is over.
+    game->Wait(4.2);
+    EXPECT_EQ(diamond.settings.textDuration->Text(), "00:01");
+    game->Wait(0.8);
     EXPECT_TRUE(diamond.settings.collectPoint->IsActive());
     EXPECT_TRUE(diamond.settings.textAmount->Object().IsActive());
     Visit();
