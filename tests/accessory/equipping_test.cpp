@@ -37,6 +37,10 @@ TEST_F(EquippingTest, AHolderKeepsOnlyTheCharacterLastAskedFor) {
     EXPECT_EQ(Look(), "cocoa");
     EXPECT_THAT(appeared, testing::ElementsAre(2));
     EXPECT_EQ(holder.Object().ChildCount(), 1);
+    // One that has already appeared makes way for the next.
+    holder.SpawnCharacter(1);
+    EXPECT_EQ(Look(), "pip");
+    EXPECT_EQ(holder.Object().ChildCount(), 1);
 
     holder.Object().SetActive(false);
     EXPECT_EQ(Look(), "nobody");
