@@ -327,6 +327,31 @@ TEST_F(MovementTest, TheJetpackHoversAndEndsInTheStateAskedForMeanwhile) {
     EXPECT_TRUE(Player().IsIn<OnWindState>());
 }
 
+TEST_F(MovementTest, AFlightThatEndsInTheAirFallsFromAHover) {
+    // Whatever the body was doing when the jetpack was taken, it hovered for the whole flight.
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+    };
+    const Case cases[] = {
+        {"thrown upwards", [] { Player().SetVelocity(20); }},
+        {"falling fast", [this] { game->WaitUntil([] { return Player().VerticalVelocity() < -20; }); }},
+    };
+    for (const auto& [what, before] : cases) {
+        Start();
+        game->Place({0, 60, 0});
+        game->Wait(0.1);
+        before();
+        game->Wait(0.1);
+        Session().ForceJetpack();
+        ASSERT_TRUE(game->WaitUntil([] { return !Player().IsIn<OnJetPackState>(); }, 16)) << what;
+        const float hover = Position().y;
+        game->Wait(0.3);
+        const float fromRest = -Player().settings.movement.gravity / 2 * 0.3f * 0.3f;
+        EXPECT_NEAR(hover - Position().y, fromRest, 0.15f) << what;
+    }
+}
+
 TEST_F(MovementTest, APoseTakenFromAStillHoldOnALadderMoves) {
     // Hanging still holds the climbing pose; what the player does next must not inherit that stop.
     struct Case {

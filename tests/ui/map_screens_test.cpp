@@ -102,6 +102,17 @@ TEST_F(MapScreensTest, JetpackOffersAreSpacedOutAndEnoughOfThemUnlockTheSwitch) 
     EXPECT_TRUE(Player().IsIn<::Test::OnJetPackState>());
 }
 
+TEST_F(MapScreensTest, AFlightFromTheFallOfferThatEndsInTheAirIsANewFall) {
+    game->Place({20, 80, 0});
+    Tap("Jetpack/Get");
+    ASSERT_TRUE(Player().IsIn<::Test::OnJetPackState>());
+    ASSERT_TRUE(game->WaitUntil([] { return !Player().IsIn<::Test::OnJetPackState>(); }, 16));
+    // The offer is for a fall of a second, and the fall before the flight does not count.
+    EXPECT_FALSE(game->WaitUntil([&] { return game->HasButton("Jetpack/Get"); }, 0.9));
+    EXPECT_TRUE(game->WaitUntil([&] { return game->HasButton("Jetpack/Get"); }, 1));
+    EXPECT_GT(Position().y, 40);
+}
+
 TEST_F(MapScreensTest, TheMuteAndWifiPopupsGiveWayOnceTheyAreAnswered) {
     Screens::AddMutePopup(Hub().Object());
     game->Wait(0.4);

@@ -85,7 +85,13 @@ void OnSlideState::OnFixUpdate() {
 
 void OnJetPackState::OnEnter() { Animate(PlayerAnimState::Jetpack); }
 void OnJetPackState::OnFixUpdate() { _player.Mover().FlyJetpack(); }
-void OnJetPackState::OnExit() { _player.PlayerInput().jetpack = 0; }
+void OnJetPackState::OnExit() {
+    _player.PlayerInput().jetpack = 0;
+    // The flight hovered, so what follows starts from rest: a launch or a fall from before the flight would carry on
+    // where it ends, and a fall's timer would bring up the fall offer at once.
+    _player.SetVerticalVelocity(0);
+    _player.Motion().timeFallDelta = 0;
+}
 
 void OnJetPackState::OnUpdate() {
     const GameManager* session = GameManager::Instance();
