@@ -332,18 +332,21 @@ TEST_F(MovementTest, AFlightThatEndsInTheAirFallsFromAHover) {
     struct Case {
         const char* what;
         std::function<void()> before;
+        bool climbing;  ///< On the key that also jumps, held to the end.
     };
     const Case cases[] = {
-        {"thrown upwards", [] { Player().SetVelocity(20); }},
-        {"falling fast", [this] { game->WaitUntil([] { return Player().VerticalVelocity() < -20; }); }},
+        {"thrown upwards", [] { Player().SetVelocity(20); }, false},
+        {"falling fast", [this] { game->WaitUntil([] { return Player().VerticalVelocity() < -20; }); }, false},
+        {"climbing", [] {}, true},
     };
-    for (const auto& [what, before] : cases) {
+    for (const auto& [what, before, climbing] : cases) {
         Start();
         game->Place({0, 60, 0});
         game->Wait(0.1);
         before();
         game->Wait(0.1);
         Session().ForceJetpack();
+        if (climbing) game->Key("Space", true);
         ASSERT_TRUE(game->WaitUntil([] { return !Player().IsIn<OnJetPackState>(); }, 16)) << what;
         const float hover = Position().y;
         game->Wait(0.3);

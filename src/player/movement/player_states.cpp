@@ -87,6 +87,8 @@ void OnJetPackState::OnEnter() { Animate(PlayerAnimState::Jetpack); }
 void OnJetPackState::OnFixUpdate() { _player.Mover().FlyJetpack(); }
 void OnJetPackState::OnExit() {
     _player.PlayerInput().jetpack = 0;
+    // The key that climbs also jumps, and still held as the flight ends it would jump from the air.
+    _player.PlayerInput().jump = false;
     // The flight hovered, so what follows starts from rest: a launch or a fall from before the flight would carry on
     // where it ends, and a fall's timer would bring up the fall offer at once.
     _player.SetVerticalVelocity(0);
