@@ -35,4 +35,18 @@ TEST_F(ScreensJourney, AMessageIsReadableOverAScreenThatHoldsTheGameStill) {
     EXPECT_EQ(ToastOpacity(), 1);
 }
 
+// The frame in which a full-screen advert closes is the first that the player sees of its reward, and it is drawn
+// ready: the jetpack's controls come without the hint that only the first map ever entered gives.
+TEST_F(ScreensJourney, TheFrameThatClosesAnAdvertShowsItsRewardReady) {
+    Launch().Open("Obby");
+    game->Open("Kpop");
+    game->TapWhenShown("Hud/Jetpack");
+    game->Wait(0.5);
+    ASSERT_TRUE(game->Advert());
+    game->CloseAdvert();
+    EXPECT_FALSE(game->Advert());
+    EXPECT_TRUE(game->HasButton("Jetpack/Up"));
+    EXPECT_FALSE(game->ShowsText("Space up, C down"));
+}
+
 }  // namespace

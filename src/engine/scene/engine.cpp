@@ -39,7 +39,10 @@ void Engine::RunFrame(double seconds, const std::function<void()>& draw) {
     State<Clock>().BeginFrame(seconds, wasFrozen);
 
     RunPhase(FramePhase::Input);
-    if (!wasFrozen) {
+    // An advert closed by this frame's input hands over its reward here. The frame then runs whole, at a standstill
+    // since its clock began frozen, so that what the reward brings has had its first frame before it is drawn.
+    const bool frozen = wasFrozen && _frozen;
+    if (!frozen) {
         RunFixedSteps();
         world.RunFrame();
         State<RoutineScheduler>().Run(RoutineScheduler::Moment::Frame);
@@ -51,7 +54,7 @@ void Engine::RunFrame(double seconds, const std::function<void()>& draw) {
         RunPhase(FramePhase::Framed);
     }
     if (draw) RunGuarded(draw);
-    if (wasFrozen) {
+    if (frozen) {
         world.DestroyDoomed();
     } else {
         EndFrame();

@@ -1,4 +1,5 @@
 #include "engine/core/signal.h"
+#include "engine/online/next_frame.h"
 #include "engine/scene/background.h"
 #include "support/engine_test.h"
 
@@ -115,6 +116,31 @@ TEST_F(SceneTest, FixedStepsFollowScaledTimeAndALongFrameIsCut) {
     stepsIn(10, 0.1);
     EXPECT_TRUE(diary.empty());
     EXPECT_EQ(Time::UnscaledNow(), before);
+}
+
+// A full-screen advert hands over its reward in the input of the frame that closes it. Whatever the reward brings must
+// have had its first frame before that frame is drawn, and the closing frame must not count the frozen time.
+TEST_F(SceneTest, AFrameWhoseInputEndsAFreezeRunsWholeAtAStandstill) {
+    engine->SetFrozen(true);
+    RunFrames(3);
+    const float before = Time::Now();
+    const auto frameDrawn = [&] {
+        Diary drawn;
+        engine->RunFrame(kFrame, [&] { drawn = std::exchange(diary, {}); });
+        return drawn;
+    };
+
+    CallNextFrame([&] { AddObject("Still").Add<Witness>(diary); });
+    EXPECT_THAT(frameDrawn(), ElementsAre("Still.create", "Still.enable"));
+
+    CallNextFrame([&] {
+        engine->SetFrozen(false);
+        AddObject("Reward").Add<Witness>(diary);
+    });
+    EXPECT_THAT(frameDrawn(), ElementsAre("Reward.create", "Reward.enable", "Still.first", "Reward.first",
+                                          "Still.frame", "Reward.frame", "Still.after", "Reward.after"));
+    EXPECT_EQ(Time::Now(), before);
+    EXPECT_EQ(Time::Delta(), 0);
 }
 
 TEST_F(SceneTest, AnObjectMayDestroyItselfOrThrowInAnyCallback) {
