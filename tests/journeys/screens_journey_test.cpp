@@ -49,4 +49,19 @@ TEST_F(ScreensJourney, TheFrameThatClosesAnAdvertShowsItsRewardReady) {
     EXPECT_FALSE(game->ShowsText("Space up, C down"));
 }
 
+// A map's first frame is the player's first sight of it: the jump power bar of Vezo Dazuverar already tells the power
+// that was saved, where it used to be drawn empty.
+TEST_F(ScreensJourney, AMapsFirstFrameShowsTheSavedJumpPower) {
+    Launch({.prepare = [] { Pref::SetJumpHeightMultAddCurrent(50); }});
+    int framesInMap = 0;
+    std::vector<std::string> firstSight;
+    game->afterFrame = [&] {
+        // The frame that switches scenes draws the old one; the map is first drawn by the frame after it.
+        if (game->SceneName() == "JumpEvolution" && ++framesInMap == 2) firstSight = game->Texts();
+    };
+    game->Open("JumpEvolution");
+    game->afterFrame = nullptr;
+    EXPECT_THAT(firstSight, ::testing::Contains("50 / 200 (25%)"));
+}
+
 }  // namespace

@@ -27,6 +27,9 @@ void JumpPowerUpgradeUI::OnDisable() {
 void JumpPowerUpgradeUI::OnFirstFrame() {
     if (!settings.player) settings.player = Scenes::FindFirst<Test::PlayerController>();
     settings.data.FillUnset();
+    // The power line reads only saved values, so it is right in the map's first frame already, which would otherwise
+    // show an empty bar. Both lines are refreshed again once the player has set up.
+    RefreshPowerLine();
     StartRoutine(RefreshNextFrame());
 }
 
