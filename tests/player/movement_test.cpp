@@ -307,6 +307,46 @@ TEST_F(MovementTest, ADropOntoASlideRidesItsSurfaceAndNotTheAirAboveIt) {
     }
 }
 
+TEST_F(MovementTest, LeavingASlideStartsAFreshFall) {
+    // A chute whose top face runs from (0, 10, 10) down to (0, 4, 40), with a deck at its top; below its foot is the
+    // floor, 4 m down. The slide holds the character to the slope, so the fall that brought it there is over.
+    struct Case {
+        const char* what;
+        std::function<void()> enter;
+    };
+    const Case cases[] = {
+        {"jumped down onto from the deck",
+         [this] {
+             game->Place({0, 10.1f, 8});
+             game->Wait(0.3);
+             game->Key("W", true);
+             game->WaitUntil([] { return Position().z > 9.5f; });
+             Jump();
+         }},
+        {"dropped onto from high up",
+         [this] {
+             game->Place({0, 40, 14});
+         }},
+    };
+    const Vec3 slope{0, -6, 30};
+    for (const auto& [what, enter] : cases) {
+        Start();
+        AddSolid({0, 7, 25}, {4, 0.5f, glm::length(slope)}, TagConst::SLIDE)
+            .SetLayer(Layers::kSlide)
+            .SetRotation(LookRotation(slope))
+            .Require<Collider>()
+            .SetShape(Shape::Box({4, 0.5f, glm::length(slope)}, kUp * -0.25f));
+        AddSolid({0, 9.5f, 6}, {4, 1, 8});
+        enter();
+        ASSERT_TRUE(game->WaitUntil([] { return Player().IsIn<OnSlideState>(); })) << what;
+        game->Key("W", false);
+        ASSERT_TRUE(game->WaitUntil([] { return !Player().IsIn<OnSlideState>(); }, 6)) << what;
+        EXPECT_LE(Player().VerticalVelocity(), 0) << what;
+        EXPECT_GE(Player().VerticalVelocity(), -3) << what;
+        EXPECT_LT(Player().Motion().timeFallDelta, 0.1f) << what;
+    }
+}
+
 TEST_F(MovementTest, TheJetpackHoversAndEndsInTheStateAskedForMeanwhile) {
     Start();
     Session().ForceJetpack();

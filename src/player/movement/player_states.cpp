@@ -15,6 +15,8 @@ namespace {
 
 /// The vertical velocity with which the character enters and leaves the wind.
 constexpr float kWindSinkSpeed = -2;
+/// The vertical velocity with which the character leaves a slope, as it would leave the ground.
+constexpr float kSlopeSinkSpeed = -3;
 
 }  // namespace
 
@@ -72,7 +74,13 @@ void OnWindState::OnExit() { _player.SetVerticalVelocity(kWindSinkSpeed); }
 
 void OnSlideState::SetSlide(SceneObject& slope) { _slidePlatform = slope; }
 void OnSlideState::OnUpdate() { _player.Probes().CheckSlide(); }
-void OnSlideState::OnExit() { Animate(PlayerAnimState::Idle); }
+void OnSlideState::OnExit() {
+    Animate(PlayerAnimState::Idle);
+    // The slope held the character up, which the slide does without gravity: the fall or jump that brought it onto
+    // the slope would otherwise carry on at its old speed where the slide ends, and its timer bring up the fall offer.
+    _player.SetVerticalVelocity(kSlopeSinkSpeed);
+    _player.Motion().timeFallDelta = 0;
+}
 
 void OnSlideState::OnFixUpdate() {
     Animate(PlayerAnimState::Slide);
