@@ -1,5 +1,6 @@
 #include "course/forces/wind_fly_force.h"
 #include "engine/animation/animator.h"
+#include "engine/graphics/effects/particle_effect.h"
 #include "engine/input/input.h"
 #include "engine/scene/clock.h"
 #include "framework/layers.h"
@@ -345,6 +346,20 @@ TEST_F(MovementTest, LeavingASlideStartsAFreshFall) {
         EXPECT_GE(Player().VerticalVelocity(), -3) << what;
         EXPECT_LT(Player().Motion().timeFallDelta, 0.1f) << what;
     }
+}
+
+TEST_F(MovementTest, TheRunningDustStaysOnTheGround) {
+    Start();
+    game->Key("W", true);
+    game->Key("Left Shift", true);
+    game->Wait(0.5);
+    ASSERT_TRUE(Player().settings.normalRunFx->IsPlaying());
+    Session().ForceJetpack();
+    game->Key("Space", true);
+    game->Wait(1);
+    EXPECT_GT(Position().y, 3);
+    EXPECT_FALSE(Player().settings.normalRunFx->IsPlaying());
+    EXPECT_FALSE(Player().settings.highSpeedRunFx->IsPlaying());
 }
 
 TEST_F(MovementTest, TheJetpackHoversAndEndsInTheStateAskedForMeanwhile) {

@@ -3,6 +3,7 @@
 #include "engine/physics/character_controller.h"
 #include "flow/session/game_manager.h"
 #include "player/body/anim_state.h"
+#include "player/body/run_effects.h"
 #include "player/movement/contact_probes.h"
 #include "player/movement/locomotion.h"
 #include "player/player_controller.h"
@@ -91,7 +92,11 @@ void OnSlideState::OnFixUpdate() {
     _player.Controller().Move(along - kUp * _player.Probes().HeightAboveSlope());
 }
 
-void OnJetPackState::OnEnter() { Animate(PlayerAnimState::Jetpack); }
+void OnJetPackState::OnEnter() {
+    Animate(PlayerAnimState::Jetpack);
+    // The flight only steers, so the dust and streaks of a run taken up into the air would trail it for the flight.
+    _player.RunFx().StopAll();
+}
 void OnJetPackState::OnFixUpdate() { _player.Mover().FlyJetpack(); }
 void OnJetPackState::OnExit() {
     _player.PlayerInput().jetpack = 0;
