@@ -136,6 +136,9 @@ void PlayerController::ChangeState(PlayerStateMachine& newState) {
 void PlayerController::ChangeBeforeState() { SwitchTo(_previousState ? *_previousState : _states.ground); }
 
 void PlayerController::EndJetpackFlight() {
+    // A flight taken from a ladder may end far from it, where the climb would take the missing ladder for its top and
+    // hop off it in mid-air; away from the ladder the flight ends on foot.
+    if (_previousState == &_states.ladder && !Probes().FacesLadder()) _previousState = &_states.ground;
     ChangeBeforeState();
     if (GuiManager* gui = GuiManager::Current()) gui->ShowJetPackButton(false);
     if (ModelManager* model = Model()) model->ShowJetpack(false);

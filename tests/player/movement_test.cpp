@@ -440,6 +440,41 @@ TEST_F(MovementTest, APoseTakenFromAStillHoldOnALadderMoves) {
     }
 }
 
+TEST_F(MovementTest, AFlightTakenFromALadderEndsWithoutAHopInTheAir) {
+    // The flight returns to the ladder only where the player still faces it; elsewhere the climb would take the
+    // missing ladder for its top.
+    struct Case {
+        const char* what;
+        bool flyAway;
+    };
+    for (const auto& [what, flyAway] : {Case{"ended far from it", true}, Case{"ended hovering at it", false}}) {
+        Start();
+        GetOnLadder();
+        game->Key("W", false);
+        Session().ForceJetpack();
+        if (flyAway) {
+            game->Key("Space", true);
+            game->Key("S", true);
+            game->Wait(1.5);
+            game->Key("Space", false);
+            game->Key("S", false);
+        }
+        game->Wait(0.2);
+        const float hover = Position().y;
+        Session().ButtonChange();
+        float highest = hover;
+        for (int i = 0; i < 30; ++i) {
+            game->Frame();
+            highest = std::max(highest, Position().y);
+        }
+        EXPECT_LT(highest, hover + 0.01f) << what;
+        EXPECT_EQ(Player().IsIn<OnLadderState>(), !flyAway) << what;
+        if (!flyAway) {
+            EXPECT_NEAR(Position().y, hover, 0.01f) << what;
+        }
+    }
+}
+
 TEST_F(MovementTest, ReturningToNoPreviousStateGoesToTheGround) {
     Start();
     Player().ChangeBeforeState();

@@ -74,6 +74,13 @@ void ContactProbes::CheckLadder() {
     _player.ChangeState(_player.States().ladder);
 }
 
+bool ContactProbes::FacesLadder() const {
+    const ProbeTuning& tuning = _player.settings.probes;
+    const auto hit = Physics::CastRay(AboveFeet(tuning.ladderOffset), _player.ModelParentObject().Forward(),
+                                      tuning.ladderDistance, tuning.ladderLayers);
+    return hit && hit->collider->Object().HasTag(TagConst::LADDERS);
+}
+
 void ContactProbes::CheckSlide() {
     if (_player.Motion().isLadder) return;
     const ProbeTuning& tuning = _player.settings.probes;

@@ -15,6 +15,8 @@ public:
     void CheckHead();
     void CheckLadder();
     void CheckSlide();
+    /// Whether the character faces a ladder within reach, as the ladder check feels for one.
+    bool FacesLadder() const;
     /// How far the feet are above the slope that the slide check feels below them, or 0 without one.
     float HeightAboveSlope() const;
     /// Offers the jetpack during a long fall, and the way back after a very long one.
