@@ -59,6 +59,20 @@ TEST_F(LifeTest, WindDoesNotRaiseTheDead) {
     EXPECT_TRUE(Player().IsDie());
 }
 
+TEST_F(LifeTest, ARevivalInTheAirStartsAFreshFall) {
+    // The fall that ended in death must not count towards the fall offer and the way back after the revival.
+    Start();
+    game->Place({0, 200, 0});
+    game->Wait(3.5);
+    Player().Die();
+    game->Wait(0.5);
+    Player().Revive();
+    game->Wait(0.5);
+    EXPECT_FALSE(Player().IsGrounded());
+    EXPECT_LT(Player().Motion().timeFallDelta, 0.5f);
+    EXPECT_FALSE(Player().Motion().canShowCheckPointBack);
+}
+
 TEST_F(LifeTest, DamageEmptiesTheBarAndComingBackFillsIt) {
     Start();
     Image& bar = Scenes::Current().Add("Bar").Add<Image>();

@@ -130,6 +130,8 @@ void PlayerLife::StandUp() {
     // A push off a ladder would carry on where the player stands up, and shove them off the spot.
     motion.ladderKnockVelocity = Vec3(0);
     motion.verticalVelocity = 0;
+    // Death ended the fall; one counted on from there would bring up the fall offer and the way back at once.
+    motion.timeFallDelta = 0;
     _player.Jumps().Refill();
     if (_player.settings.health <= 0) RestoreHealth();
 
