@@ -271,6 +271,22 @@ TEST_F(MovementTest, WindLiftsAtItsOwnSpeedAndLetsGoAboveTheDraught) {
     EXPECT_TRUE(Player().IsIn<OnGroundState>());
 }
 
+TEST_F(MovementTest, LeavingTheWindStartsAFreshFall) {
+    // Caught by the draught after a long fall, the player bobs above it; stepping out is a fall of its own.
+    Start();
+    AddTrigger({0, 15, 0}, {4, 30, 4}, TagConst::WIND);
+    AddTrigger({0, 4, 0}, {4, 8, 4}, TagConst::WIND_FORCE).Add<WindFlyForce>({.verticalVelocityFly = 6});
+    game->Place({0, 80, 0});
+    ASSERT_TRUE(game->WaitUntil([] { return Player().IsIn<OnWindState>(); }, 5));
+    game->Wait(3);
+    game->Key("W", true);
+    ASSERT_TRUE(game->WaitUntil([] { return Player().IsIn<OnGroundState>(); }, 2));
+    game->Key("W", false);
+    game->Wait(0.3);
+    EXPECT_FALSE(Player().IsGrounded());
+    EXPECT_LE(Player().Motion().timeFallDelta, 0.35f);
+}
+
 TEST_F(MovementTest, SlidesDownTheSlopeWithoutSteering) {
     Start();
     AddSolid({20, 8, 0}, {3, 0.4f, 20}, TagConst::SLIDE).SetLayer(Layers::kSlide).SetLocalEuler({25, 0, 0});

@@ -71,7 +71,11 @@ void OnWindState::OnEnter() {
 }
 
 void OnWindState::OnFixUpdate() { _player.Mover().FlyInWind(); }
-void OnWindState::OnExit() { _player.SetVerticalVelocity(kWindSinkSpeed); }
+void OnWindState::OnExit() {
+    _player.SetVerticalVelocity(kWindSinkSpeed);
+    // The draught held the character up: a fall from before it would bring up the fall offer as soon as it is left.
+    _player.Motion().timeFallDelta = 0;
+}
 
 void OnSlideState::SetSlide(SceneObject& slope) { _slidePlatform = slope; }
 void OnSlideState::OnUpdate() { _player.Probes().CheckSlide(); }
