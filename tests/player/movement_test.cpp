@@ -287,6 +287,60 @@ TEST_F(MovementTest, LeavingTheWindStartsAFreshFall) {
     EXPECT_LE(Player().Motion().timeFallDelta, 0.35f);
 }
 
+TEST_F(MovementTest, AVeryLongFallThatIsCaughtNoLongerOffersTheWayBack) {
+    // Each of these holds up a player who has fallen long enough for the way back to be offered on landing; the
+    // offer is for a fall that ends on the ground, and this one ended before.
+    struct Case {
+        const char* what;
+        Vec3 drop;
+        std::function<void()> build;
+        std::function<void()> leave;  ///< Ends with the player just out of the state that held it.
+    };
+    const Vec3 slope{0, -6, 30};
+    const Case cases[] = {
+        {"a jetpack",
+         {0, 200, 0},
+         [] {},
+         [this] {
+             Session().ForceJetpack();
+             game->Wait(0.5);
+             Session().ButtonChange();
+         }},
+        {"a draught",
+         {10, 200, 0},
+         [] {
+             AddTrigger({10, 15, 0}, {4, 30, 4}, TagConst::WIND);
+             AddTrigger({10, 4, 0}, {4, 8, 4}, TagConst::WIND_FORCE).Add<WindFlyForce>({.verticalVelocityFly = 6});
+         },
+         [this] {
+             ASSERT_TRUE(game->WaitUntil([] { return Player().IsIn<OnWindState>(); }, 5));
+             game->Key("W", true);
+             ASSERT_TRUE(game->WaitUntil([] { return Player().IsIn<OnGroundState>(); }, 5));
+         }},
+        {"a slide",
+         {0, 200, 14},
+         [&] {
+             AddSolid({0, 7, 25}, {4, 0.5f, glm::length(slope)}, TagConst::SLIDE)
+                 .SetLayer(Layers::kSlide)
+                 .SetRotation(LookRotation(slope))
+                 .Require<Collider>()
+                 .SetShape(Shape::Box({4, 0.5f, glm::length(slope)}, kUp * -0.25f));
+         },
+         [this] {
+             ASSERT_TRUE(game->WaitUntil([] { return Player().IsIn<OnSlideState>(); }, 5));
+             ASSERT_TRUE(game->WaitUntil([] { return Player().IsIn<OnGroundState>(); }, 6));
+         }},
+    };
+    for (const auto& [what, drop, build, leave] : cases) {
+        Start();
+        build();
+        game->Place(drop);
+        ASSERT_TRUE(game->WaitUntil([] { return Player().Motion().canShowCheckPointBack; }, 5)) << what;
+        leave();
+        EXPECT_FALSE(Player().Motion().canShowCheckPointBack) << what;
+    }
+}
+
 TEST_F(MovementTest, SlidesDownTheSlopeWithoutSteering) {
     Start();
     AddSolid({20, 8, 0}, {3, 0.4f, 20}, TagConst::SLIDE).SetLayer(Layers::kSlide).SetLocalEuler({25, 0, 0});

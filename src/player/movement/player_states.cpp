@@ -19,6 +19,13 @@ constexpr float kWindSinkSpeed = -2;
 /// The vertical velocity with which the character leaves a slope, as it would leave the ground.
 constexpr float kSlopeSinkSpeed = -3;
 
+/// For a state that held the character up: the fall before it is over, and neither its offer of the jetpack nor its
+/// way back on landing belongs to what follows.
+void EndFall(PlayerMotion& motion) {
+    motion.timeFallDelta = 0;
+    motion.canShowCheckPointBack = false;
+}
+
 }  // namespace
 
 PlayerStateMachine::PlayerStateMachine(PlayerController& player, AnimState* animState)
@@ -74,7 +81,7 @@ void OnWindState::OnFixUpdate() { _player.Mover().FlyInWind(); }
 void OnWindState::OnExit() {
     _player.SetVerticalVelocity(kWindSinkSpeed);
     // The draught held the character up: a fall from before it would bring up the fall offer as soon as it is left.
-    _player.Motion().timeFallDelta = 0;
+    EndFall(_player.Motion());
 }
 
 void OnSlideState::SetSlide(SceneObject& slope) { _slidePlatform = slope; }
@@ -84,7 +91,7 @@ void OnSlideState::OnExit() {
     // The slope held the character up, which the slide does without gravity: the fall or jump that brought it onto
     // the slope would otherwise carry on at its old speed where the slide ends, and its timer bring up the fall offer.
     _player.SetVerticalVelocity(kSlopeSinkSpeed);
-    _player.Motion().timeFallDelta = 0;
+    EndFall(_player.Motion());
 }
 
 void OnSlideState::OnFixUpdate() {
@@ -109,7 +116,7 @@ void OnJetPackState::OnExit() {
     // The flight hovered, so what follows starts from rest: a launch or a fall from before the flight would carry on
     // where it ends, and a fall's timer would bring up the fall offer at once.
     _player.SetVerticalVelocity(0);
-    _player.Motion().timeFallDelta = 0;
+    EndFall(_player.Motion());
 }
 
 void OnJetPackState::OnUpdate() {
