@@ -105,8 +105,8 @@ TEST_P(OrdinaryMapJourney, AsksForNoJumpBeyondFourFifthsOfThePlayersReach) {
 class OfflineJourney : public GameTest {};
 
 TEST_F(OfflineJourney, HomeWaitsOutTheStartUpAndObbyCanStillBeFinished) {
-    const std::string deadAddress = WebServer(ExampleServerFolder()).Url();
-    Launch({.server = deadAddress});
+    const RefusingAddress deadAddress;
+    Launch({.server = deadAddress.Url()});
     EXPECT_FALSE(game->WaitUntil([&] { return game->SceneName() == "Home"; }, 7.8));
     ASSERT_TRUE(game->WaitUntil([&] { return game->SceneName() == "Home"; }, 1));
     game->TapWhenShown("Wifi/Close");

@@ -186,8 +186,8 @@ TEST_F(WardrobeJourney, OnASlowServerTheLastChoiceWinsAndNothingIsLeftOver) {
 }
 
 TEST_F(WardrobeJourney, WithTheServerGoneTheLocalCatalogueServesAndThePlayerHasABody) {
-    const std::string deadAddress = WebServer(ExampleServerFolder()).Url();
-    Launch({.server = deadAddress, .terminalLevel = LogLevel::Error, .prepare = [] {
+    const RefusingAddress deadAddress;
+    Launch({.server = deadAddress.Url(), .terminalLevel = LogLevel::Error, .prepare = [] {
                 Preferences::SetInt("IsShowAccessorySystem", 1);
                 Preferences::SetInt("IsUseBaseAccessorySystem", 1);
                 ASPref::SetCharacter(5);

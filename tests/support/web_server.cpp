@@ -1,6 +1,10 @@
 #include "support/web_server.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <csignal>
@@ -103,3 +107,19 @@ void WebServer::SetFault(const std::string& pathPart, Fault fault) {
     }
     _state->changed.notify_all();
 }
+
+RefusingAddress::RefusingAddress() : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    // Bound without listening, and without the reuse options, so that nobody else may bind the port.
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    if (_socket < 0 || bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (_socket >= 0) close(_socket);
+        throw std::runtime_error("cannot take a port on loopback");
+    }
+    _port = ntohs(address.sin_port);
+}
+
+RefusingAddress::~RefusingAddress() { close(_socket); }
+
+std::string RefusingAddress::Url() const { return "http://127.0.0.1:" + std::to_string(_port); }

@@ -29,3 +29,19 @@ private:
     struct State;
     std::unique_ptr<State> _state;
 };
+
+/// A loopback address where every connection is refused. Its port stays taken while this lives: a server that has
+/// merely stopped frees its port, and a test running alongside may start a server of its own there.
+class RefusingAddress {
+public:
+    RefusingAddress();
+    ~RefusingAddress();
+    RefusingAddress(const RefusingAddress&) = delete;
+    RefusingAddress& operator=(const RefusingAddress&) = delete;
+
+    std::string Url() const;
+
+private:
+    int _socket = -1;
+    int _port = 0;
+};
