@@ -41,6 +41,16 @@ protected:
         game->Key("W", true);
         ASSERT_TRUE(game->WaitUntil([] { return Player().IsIn<OnLadderState>() && Position().y > 1; }));
     }
+
+    /// A chute whose top face runs from (0, 10, 10) down to (0, 4, 40).
+    static void AddChute() {
+        const Vec3 slope{0, -6, 30};
+        AddSolid({0, 7, 25}, {4, 0.5f, glm::length(slope)}, TagConst::SLIDE)
+            .SetLayer(Layers::kSlide)
+            .SetRotation(LookRotation(slope))
+            .Require<Collider>()
+            .SetShape(Shape::Box({4, 0.5f, glm::length(slope)}, kUp * -0.25f));
+    }
 };
 
 TEST_F(MovementTest, JumpsAsHighAsTunedAtAnyFrameRate) {
@@ -296,7 +306,6 @@ TEST_F(MovementTest, AVeryLongFallThatIsCaughtNoLongerOffersTheWayBack) {
         std::function<void()> build;
         std::function<void()> leave;  ///< Ends with the player just out of the state that held it.
     };
-    const Vec3 slope{0, -6, 30};
     const Case cases[] = {
         {"a jetpack",
          {0, 200, 0},
@@ -319,13 +328,7 @@ TEST_F(MovementTest, AVeryLongFallThatIsCaughtNoLongerOffersTheWayBack) {
          }},
         {"a slide",
          {0, 200, 14},
-         [&] {
-             AddSolid({0, 7, 25}, {4, 0.5f, glm::length(slope)}, TagConst::SLIDE)
-                 .SetLayer(Layers::kSlide)
-                 .SetRotation(LookRotation(slope))
-                 .Require<Collider>()
-                 .SetShape(Shape::Box({4, 0.5f, glm::length(slope)}, kUp * -0.25f));
-         },
+         [] { AddChute(); },
          [this] {
              ASSERT_TRUE(game->WaitUntil([] { return Player().IsIn<OnSlideState>(); }, 5));
              ASSERT_TRUE(game->WaitUntil([] { return Player().IsIn<OnGroundState>(); }, 6));
@@ -355,16 +358,11 @@ TEST_F(MovementTest, SlidesDownTheSlopeWithoutSteering) {
 }
 
 TEST_F(MovementTest, ADropOntoASlideRidesItsSurfaceAndNotTheAirAboveIt) {
-    // A chute whose top face runs from (0, 10, 10) down to (0, 4, 40), and a deck at its foot.
-    const Vec3 slope{0, -6, 30};
+    // The chute, and a deck at its foot.
     const auto surfaceAt = [](float z) { return 10 - 6 * (z - 10) / 30; };
     for (const float drop : {0.0f, 0.7f, 2.0f, 12.0f}) {
         Start();
-        AddSolid({0, 7, 25}, {4, 0.5f, glm::length(slope)}, TagConst::SLIDE)
-            .SetLayer(Layers::kSlide)
-            .SetRotation(LookRotation(slope))
-            .Require<Collider>()
-            .SetShape(Shape::Box({4, 0.5f, glm::length(slope)}, kUp * -0.25f));
+        AddChute();
         AddSolid({0, 3.5f, 48}, {6, 1, 14});
         game->Place({0, surfaceAt(12) + drop, 12});
         ASSERT_TRUE(game->WaitUntil([] { return Player().IsIn<OnSlideState>(); })) << drop;
@@ -379,8 +377,8 @@ TEST_F(MovementTest, ADropOntoASlideRidesItsSurfaceAndNotTheAirAboveIt) {
 }
 
 TEST_F(MovementTest, LeavingASlideStartsAFreshFall) {
-    // A chute whose top face runs from (0, 10, 10) down to (0, 4, 40), with a deck at its top; below its foot is the
-    // floor, 4 m down. The slide holds the character to the slope, so the fall that brought it there is over.
+    // The chute, with a deck at its top; below its foot is the floor, 4 m down. The slide holds the character to the
+    // slope, so the fall that brought it there is over.
     struct Case {
         const char* what;
         std::function<void()> enter;
@@ -399,14 +397,9 @@ TEST_F(MovementTest, LeavingASlideStartsAFreshFall) {
              game->Place({0, 40, 14});
          }},
     };
-    const Vec3 slope{0, -6, 30};
     for (const auto& [what, enter] : cases) {
         Start();
-        AddSolid({0, 7, 25}, {4, 0.5f, glm::length(slope)}, TagConst::SLIDE)
-            .SetLayer(Layers::kSlide)
-            .SetRotation(LookRotation(slope))
-            .Require<Collider>()
-            .SetShape(Shape::Box({4, 0.5f, glm::length(slope)}, kUp * -0.25f));
+        AddChute();
         AddSolid({0, 9.5f, 6}, {4, 1, 8});
         enter();
         ASSERT_TRUE(game->WaitUntil([] { return Player().IsIn<OnSlideState>(); })) << what;
