@@ -4,6 +4,8 @@
 #include "data/data_manager.h"
 #include "data/saves/pref.h"
 #include "engine/canvas/image.h"
+#include "engine/physics/collider.h"
+#include "framework/layers.h"
 #include "support/player_test.h"
 #include "ui/pets/egg_shop.h"
 #include "ui/pets/ui_egg_open.h"
@@ -18,6 +20,17 @@ constexpr float kEggSpacing = 4.2f;
 constexpr Vec3 kShoes{-10, 0, 0};
 constexpr Vec3 kStairShop{10, 0, 0};
 constexpr Vec3 kStairFoot{20, 0, 0};
+constexpr Vec3 kStairSlope{0, 10, 20};
+
+/// A plain ramp up from kStairFoot, standing in for the stair that the shop sells.
+SceneObject& Ramp(SceneObject& root) {
+    SceneObject& stair = root.AddChild("Stair", kStairFoot);
+    stair.AddChild("Ramp", kStairSlope / 2.0f)
+        .SetLocalRotation(LookRotation(kStairSlope))
+        .SetLayer(Layers::kGround)
+        .Add<Collider>(Shape::Box({3, 0.4f, glm::length(kStairSlope)}, -kUp * 0.2f));
+    return stair;
+}
 
 class PetsAndShoesTest : public PlayerTest {
 protected:
@@ -26,8 +39,7 @@ protected:
                    SceneObject& root = *map.course.root;
                    Zones::EggStands(root, kEggs, kEggSpacing);
                    Zones::ShoeShop(root, kShoes);
-                   Zones::StairShop(root, kStairShop, 1,
-                                    Zones::GoldenStair(root, kStairFoot, kStairFoot + Vec3(0, 10, 20)));
+                   Zones::StairShop(root, kStairShop, 1, Ramp(root));
                    Screens::AddMapScreens(map);
                }});
     }

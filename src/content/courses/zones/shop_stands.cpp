@@ -25,7 +25,6 @@ constexpr Palette kEggPalettes[] = {kGreen, kBlue, kPurple};
 constexpr Placement kUnderTitle = Center(0, 4, 180, 48);
 constexpr float kStairSignRange = 18;  // It stands behind other stands, whose signs come first.
 constexpr float kStepRise = 0.4f;
-constexpr float kRampThickness = 0.4f;
 
 /// A stand whose sign has only its title, as nothing fills up here.
 Stand BuildShopStand(SceneObject& zone, const StandLook& look) {
@@ -115,19 +114,6 @@ SceneObject& StairShop(SceneObject& parent, Vec3 at, int id, SceneObject& stair)
     auto& shop = zone.Add<BuyStairInteraction>({.stairConfig = config, .stairModel = stair, .btnBuy = buy});
     zone.Add<BoxEventTrigger>().event.Connect(shop, &BuyStairInteraction::BuyStair);
     return zone;
-}
-
-SceneObject& GoldenStair(SceneObject& parent, Vec3 foot, Vec3 top, float width) {
-    const float run = glm::length(Flat(top - foot));
-    const float rise = top.y - foot.y;
-    SceneObject& stair = parent.AddChild("Stair", foot).SetLocalEuler({0, YawOf(top - foot), 0});
-    Models::Show(stair, [&](ModelBuilder& m) { SculptSteps(m, run, rise, width); });
-
-    const Vec3 slope{0, rise, run};
-    SceneObject& ramp = stair.AddChild("Ramp", slope / 2.0f).SetLocalRotation(LookRotation(slope));
-    ramp.SetLayer(Layers::kGround)
-        .Add<Collider>(Shape::Box({width, kRampThickness, glm::length(slope)}, -kUp * (kRampThickness / 2)));
-    return stair;
 }
 
 }  // namespace Zones

@@ -16,7 +16,5 @@ SceneObject& EggStands(SceneObject& parent, Vec3 at, float spacing = 4.2f);
 
 /// Sells the stair of that id in the catalogue: `stair` is hidden until it is owned, and then the stand goes.
 SceneObject& StairShop(SceneObject& parent, Vec3 at, int id, SceneObject& stair);
-/// A straight golden flight to walk up, between two floor points. Keep it under 40 degrees.
-SceneObject& GoldenStair(SceneObject& parent, Vec3 foot, Vec3 top, float width = 3);
 
 }  // namespace Zones
