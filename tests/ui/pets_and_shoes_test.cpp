@@ -185,6 +185,28 @@ TEST_F(PetsAndShoesTest, ShoesAreBoughtInOrderForCoinsOrAdverts) {
     EXPECT_EQ(Pref::IDModel_JumpEvoLegs(), 0);
 }
 
+TEST_F(PetsAndShoesTest, AShoesAdvertWhoseRewardComesLatePaysForThatShoe) {
+    const ShoeData& shoe = DataManager::Instance().Shoe()->Entries()[6];
+    DataManager::Instance().Shoe()->Entries()[5].SetIsBuy(true);
+    Ads().ScriptOf(AdFormat::Rewarded).outcome = ScriptedAdNetwork::Outcome::StaysOpen;
+    Visit(kShoes);
+    // The reward arrives once the advert has closed, after another shoe was chosen or the shop was opened again.
+    for (const std::vector<const char*>& meanwhile :
+         {std::vector{"ShoeShop/Shoe0"}, std::vector{"ShoeShop/Close", "Hud/Shoes"}}) {
+        Tap("ShoeShop/Shoe6");
+        Tap("ShoeShop/Advert");
+        Ads().Close(AdFormat::Rewarded, false);
+        game->Wait(0.2);
+        for (const char* button : meanwhile) Tap(button);
+        Ads().Report(AdEvent::RewardReceived, AdFormat::Rewarded);
+        game->Wait(0.2);
+    }
+    EXPECT_EQ(shoe.CurrentWalkAds(), 2);
+    EXPECT_TRUE(shoe.IsBuy());
+    EXPECT_EQ(Pref::IDModel_JumpEvoLegs(), 6);
+    EXPECT_FALSE(DataManager::Instance().Shoe()->Entries()[0].IsBuy());
+}
+
 TEST_F(PetsAndShoesTest, AStairIsPaidForOnceAndCanThenBeWalkedUp) {
     const StairSO& stair = *Resources::Find<StairList>(StairList::kResource)->GetStairById(1);
     Visit(kStairShop);

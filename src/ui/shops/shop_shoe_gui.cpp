@@ -92,35 +92,37 @@ void ShopShoeGUI::BuyShoeWithCoins() {
     if (Pref::GameCoin() < price) return;
     Pref::SetGameCoin(Pref::GameCoin() - price);
     shoe.SetIsBuy(true);
-    CompletePurchaseCurrentShoe();
+    CompletePurchase(shoe);
 }
 
 void ShopShoeGUI::BuyShoeWithRewardAd() {
     if (CurrentOffer() != Offer::Adverts) return;
+    // The reward may come in after the advert has closed, when another shoe may be selected or the shop reopened; it
+    // pays for the shoe that it was watched for.
+    const ShoeData* shoe = _currentButtonShoe->Data();
     Adverts::Rewarded(*this, AnalyticsEventMKTEnum::popup_shop_shoe_ad,
-                      [this] { ApplyOneRewardAdTowardCurrentShoe(); });
+                      [this, shoe] { ApplyOneRewardAdToward(*shoe); });
 }
 
-void ShopShoeGUI::ApplyOneRewardAdTowardCurrentShoe() {
-    if (CurrentOffer() != Offer::Adverts) return;
-    const ShoeData& shoe = *_currentButtonShoe->Data();
+void ShopShoeGUI::ApplyOneRewardAdToward(const ShoeData& shoe) {
+    if (shoe.IsBuy()) return;
     shoe.AddWatchedAd();
-    if (shoe.IsBuy()) return CompletePurchaseCurrentShoe();
+    if (shoe.IsBuy()) return CompletePurchase(shoe);
     Select(_currentButtonShoe.Get());
 }
 
-void ShopShoeGUI::CompletePurchaseCurrentShoe() {
+void ShopShoeGUI::CompletePurchase(const ShoeData& shoe) {
     for (const Ref<ButtonShoe>& cell : settings.cells.pools) Fill(*cell, *cell->Data());
-    WearCurrentShoe();
-    ShoeShopEvents::RaiseShoeOwnedStateChanged(_currentButtonShoe->Data()->id);
+    WearShoe(shoe.id);
+    ShoeShopEvents::RaiseShoeOwnedStateChanged(shoe.id);
 }
 
 void ShopShoeGUI::EquipSelectedShoe() {
-    if (CurrentOffer() == Offer::Owned || CurrentOffer() == Offer::Worn) WearCurrentShoe();
+    if (CurrentOffer() == Offer::Owned || CurrentOffer() == Offer::Worn) WearShoe(_currentButtonShoe->Data()->id);
 }
 
-void ShopShoeGUI::WearCurrentShoe() {
+void ShopShoeGUI::WearShoe(int shoeId) {
     const GameManager* session = GameManager::Instance();
-    if (session && session->Player()) session->Player()->SetJumpEvolutionLegs(_currentButtonShoe->Data()->id);
+    if (session && session->Player()) session->Player()->SetJumpEvolutionLegs(shoeId);
     Select(_currentButtonShoe.Get());
 }

@@ -38,9 +38,10 @@ private:
     ButtonShoe* FindCell(int shoeId) const;
     Offer CurrentOffer() const;
     void Select(ButtonShoe* cell);
-    void ApplyOneRewardAdTowardCurrentShoe();
-    void CompletePurchaseCurrentShoe();
-    void WearCurrentShoe();
+    void ApplyOneRewardAdToward(const ShoeData& shoe);
+    void CompletePurchase(const ShoeData& shoe);
+    /// Puts it on the player, and shows the selection again.
+    void WearShoe(int shoeId);
 
     Ref<ButtonShoe> _currentButtonShoe;
 };
