@@ -132,6 +132,27 @@ TEST_F(PetsAndShoesTest, AdvertsHatchThreeEggsAndAFullBagPaysCups) {
     EXPECT_THAT(Ads().RecordOf(AdFormat::Rewarded).placementsShown, ElementsAre("btn_buy_egg_1", "btn_buy_egg_1"));
 }
 
+TEST_F(PetsAndShoesTest, AnEggsAdvertWhoseRewardComesLateCountsAtItsOwnStand) {
+    const std::vector<EggShop*> stands = Scenes::FindAll<EggShop>();
+    Ads().ScriptOf(AdFormat::Rewarded).outcome = ScriptedAdNetwork::Outcome::StaysOpen;
+    for (const bool pays : {false, true}) {
+        Visit(kEggs);
+        Tap("EggShop/Advert");
+        Ads().Close(AdFormat::Rewarded, false);
+        game->Wait(0.2);
+        // Off to the next stand before the reward comes in.
+        Tap("EggShop/Close");
+        Visit(kEggs + Vec3(kEggSpacing, 0, 0));
+        ASSERT_TRUE(Scenes::FindFirst<UIEggOpen>(Inactive::Include)->settings.objPopupShop->IsActive());
+        Ads().Report(AdEvent::RewardReceived, AdFormat::Rewarded);
+        game->Wait(0.2);
+        EXPECT_EQ(stands[1]->AmountAdsView(), pays ? 0 : 1);
+        EXPECT_EQ(stands[2]->AmountAdsView(), 0);
+        EXPECT_EQ(Bag().Count(), pays ? 3 : 0);
+        if (!pays) Tap("EggShop/Close");
+    }
+}
+
 TEST_F(PetsAndShoesTest, TheBagsSelectionFollowsItsPetThroughEverySort) {
     Pref::SetCompanionPetEquipSlots(1);
     for (const int id : {0, 6, 12}) DataManager::Instance().AddCompanionPetCopy(id);

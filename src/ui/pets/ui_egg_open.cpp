@@ -100,13 +100,22 @@ void UIEggOpen::ButtonGetEggCoin() {
 void UIEggOpen::ButtonGetEggAds() {
     if (IsCompanionPetBagFull()) return Say("Bag full!");
     const std::string placement = fmt::format("{}_{}", ToString(AnalyticsEventMKTEnum::btn_buy_egg), _eggShop->ID());
-    Adverts::Rewarded(*this, placement, [this] { CountAdvert(); });
+    // The reward may come in after the advert has closed, when the player may be at another stand by then; it counts
+    // for the stand that it was watched at.
+    Adverts::Rewarded(*this, placement, [this, stand = _eggShop] { CountAdvert(stand); });
 }
 
-void UIEggOpen::CountAdvert() {
-    const int watched = SaturatingAdd(_eggShop->AmountAdsView(), 1);
-    const bool paid = watched >= _eggShop->AdsRequire();
-    _eggShop->SetAmountAdsView(paid ? 0 : watched);
+void UIEggOpen::CountAdvert(const Ref<EggShop>& stand) {
+    if (!stand) return;
+    const int watched = SaturatingAdd(stand->AmountAdsView(), 1);
+    const bool paid = watched >= stand->AdsRequire();
+    stand->SetAmountAdsView(paid ? 0 : watched);
+    if (stand != _eggShop) {
+        if (!paid) return;
+        // The eggs that open are that stand's, and its popup is the one to come back to.
+        _eggShop = stand;
+        InitShop();
+    }
     ShowAdvertProgress();
     if (paid) CompletePurchase(GetRewardBannerSlotCapacity());
 }

@@ -69,7 +69,7 @@ private:
     void OnDisable() override;
 
     void ShowAdvertProgress() const;
-    void CountAdvert();
+    void CountAdvert(const Ref<EggShop>& stand);
     void CompletePurchase(int pets);
     /// Null, with a warning, when the egg gives nothing.
     const PetAsset* RollPet() const;
