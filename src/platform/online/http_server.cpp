@@ -56,6 +56,16 @@ std::size_t AppendCapped(char* data, std::size_t size, std::size_t count, void* 
     return size * count;
 }
 
+/// Notes whether the latest header block came to its blank line. When the server hangs up within the headers, curl
+/// may report an empty success, and a cut-off answer would pass for a whole, empty file.
+std::size_t NoteHeaderLine(char* data, std::size_t size, std::size_t count, void* target) {
+    const std::string_view line(data, size * count);
+    bool& ended = *static_cast<bool*>(target);
+    if (line.starts_with("HTTP/")) ended = false;
+    if (line == "\r\n" || line == "\n") ended = true;
+    return size * count;
+}
+
 /// Unlike curl_easy_perform, this returns the moment that it is asked to stop.
 CURLcode Perform(CURL* request, const std::stop_token& stop) {
     const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
@@ -90,10 +100,14 @@ Server::Reply Download(const std::string& url, std::chrono::milliseconds timeout
     curl_easy_setopt(request, CURLOPT_QUICK_EXIT, 1L);  // Do not wait for a name look-up that hangs.
     curl_easy_setopt(request, CURLOPT_WRITEFUNCTION, AppendCapped);
     curl_easy_setopt(request, CURLOPT_WRITEDATA, &body);
+    bool headersEnded = false;
+    curl_easy_setopt(request, CURLOPT_HEADERFUNCTION, NoteHeaderLine);
+    curl_easy_setopt(request, CURLOPT_HEADERDATA, &headersEnded);
 
     const CURLcode result = Perform(request, stop);
     if (result == CURLE_WRITE_ERROR) return {.error = "the file is too large"};
     if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
+    if (!headersEnded) return {.error = "the answer was cut off"};
     long status = 0;
     curl_easy_getinfo(request, CURLINFO_RESPONSE_CODE, &status);
     if (status != 200) return {.error = fmt::format("HTTP {}", status), .responseCode = static_cast<int>(status)};
