@@ -106,4 +106,23 @@ TEST_F(PreferencesTest, AFailedFlushSaysSoOnceAndLosesNothing) {
     EXPECT_EQ(store->Load(), (PreferenceValues{{"kept", std::int64_t{1}}, {"changed", std::int64_t{2}}}));
 }
 
+// The earlier report promised another try; quitting ends the tries, so the player is told what did not make it.
+TEST_F(PreferencesTest, QuittingWithChangesThatCannotBeSavedSaysTheyAreLost) {
+    store->full = true;
+    Preferences::SetInt("a", 1);
+    EXPECT_FALSE(Preferences::Flush());
+    EXPECT_EQ(log.TakeErrors("keeps trying"), 1);
+    Relaunch();
+    EXPECT_EQ(log.TakeErrors("is lost"), 1);
+    EXPECT_FALSE(Preferences::HasKey("a"));
+
+    // Nothing unsaved at the quit, or a store that takes it then, leaves nothing to tell.
+    Relaunch();
+    Preferences::SetInt("b", 2);
+    store->full = false;
+    Relaunch();
+    EXPECT_EQ(log.TakeErrors(""), 0);
+    EXPECT_EQ(Preferences::GetInt("b"), 2);
+}
+
 }  // namespace

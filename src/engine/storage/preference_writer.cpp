@@ -19,6 +19,11 @@ bool PreferenceWriter::WriteNow(PreferenceChanges changes) {
     return CommitQueued();
 }
 
+bool PreferenceWriter::WriteLast(PreferenceChanges changes) {
+    Enqueue(std::move(changes));
+    return CommitQueued(true);
+}
+
 void PreferenceWriter::Work(std::stop_token stop) {
     std::unique_lock lock(_queueMutex);
     while (_wake.wait(lock, stop, [this] { return _due; })) {
@@ -36,7 +41,7 @@ void PreferenceWriter::Enqueue(PreferenceChanges changes) {
     _queued = std::move(changes);
 }
 
-bool PreferenceWriter::CommitQueued() {
+bool PreferenceWriter::CommitQueued(bool last) {
     const std::lock_guard storeLock(_storeMutex);
     PreferenceChanges batch;
     {
@@ -49,6 +54,11 @@ bool PreferenceWriter::CommitQueued() {
     if (status) {
         if (std::exchange(_failing, false)) Log::Info("Progress is being saved again.");
         return true;
+    }
+    // The earlier report promised another try, which the end of the run no longer gives.
+    if (last) {
+        Log::Error("The latest progress is lost: it cannot be saved ({}) and the game is quitting.", status.Error());
+        return false;
     }
     if (!std::exchange(_failing, true)) {
         Log::Error("Progress cannot be saved ({}). The game plays on and keeps trying.", status.Error());

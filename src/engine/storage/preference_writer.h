@@ -15,11 +15,13 @@ public:
     void WriteSoon(PreferenceChanges changes);
     /// True once these and all earlier changes are durable.
     bool WriteNow(PreferenceChanges changes);
+    /// WriteNow for the end of the run: nothing is tried again after this, so a failure is always told.
+    bool WriteLast(PreferenceChanges changes);
 
 private:
     void Work(std::stop_token stop);
     void Enqueue(PreferenceChanges changes);
-    bool CommitQueued();
+    bool CommitQueued(bool last = false);
 
     PreferenceStore& _store;
     std::mutex _storeMutex;  ///< Held through a commit, so that an older batch never overtakes a newer one.

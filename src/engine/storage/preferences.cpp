@@ -23,7 +23,9 @@ public:
         for (auto& [key, value] : store->Load()) _entries[key].value = std::move(value);
         _writer.emplace(*store);
     }
-    ~PreferenceCache() override { Flush(); }
+    ~PreferenceCache() override {
+        if (_writer) _writer->WriteLast(TakeChanges());
+    }
 
     const PreferenceValue* Find(std::string_view key) const {
         const auto found = _entries.find(key);
