@@ -1,12 +1,15 @@
 #include "engine/core/files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -25,6 +28,17 @@ bool Put(const File& file, std::string_view bytes) {
     if (!file) return false;
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return false;
     return std::fflush(file.get()) == 0;
+}
+
+/// Writes all of the bytes, going on after a write that the system cut short.
+bool PutAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
 void MakeFolderOf(const fs::path& path) {
@@ -70,8 +84,19 @@ Status Files::AppendLine(const fs::path& path, std::string_view line, std::size_
     } else if (size + line.size() + 1 > maxBytes && std::rename(path.c_str(), (path.string() + ".1").c_str()) != 0) {
         return SystemFailure(path);
     }
-    const File file(std::fopen(path.c_str(), "abe"));
-    if (!Put(file, fmt::format("{}\n", line))) return SystemFailure(path);
+    // Written straight to the file rather than through a buffer, so that a line cut short by a full disk can be taken
+    // back whole instead of leaving its start for the next line to run on from.
+    const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0) return SystemFailure(path);
+    struct stat before {};
+    const bool measured = fstat(descriptor, &before) == 0;
+    if (!measured || !PutAll(descriptor, fmt::format("{}\n", line))) {
+        const Failure failure = SystemFailure(path);
+        if (measured) std::ignore = ftruncate(descriptor, before.st_size);
+        close(descriptor);
+        return failure;
+    }
+    close(descriptor);
     return Done{};
 }
 

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "engine/core/big_integer.h"
 #include "engine/core/files.h"
@@ -107,6 +110,26 @@ TEST(Files, AppendingRotatesAtTheCapAndFailuresAreReported) {
     EXPECT_EQ(*Files::Read(path.string() + ".1"), "one\ntwo\n");
     EXPECT_FALSE(Files::Read(path, 3));
     EXPECT_FALSE(Files::Write(path / "below-a-file", "text"));
+}
+
+// A disk that fills up in the middle of a line leaves none of it, so the next line does not run on from a torn one.
+TEST(Files, ALineThatDoesNotFitLeavesNoPartBehind) {
+    const TemporaryFolder folder;
+    const auto path = folder.Path() / "lines";
+    ASSERT_TRUE(Files::AppendLine(path, "first", 100));
+    {
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit nearlyFull{std::filesystem::file_size(path) + 3, before.rlim_max};
+        void (*const handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &nearlyFull);
+        const Status refused = Files::AppendLine(path, "second", 100);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+        EXPECT_FALSE(refused);
+    }
+    ASSERT_TRUE(Files::AppendLine(path, "third", 100));
+    EXPECT_EQ(*Files::Read(path), "first\nthird\n");
 }
 
 }  // namespace
