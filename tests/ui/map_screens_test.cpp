@@ -4,6 +4,7 @@
 #include "data/saves/pref.h"
 #include "engine/audio/audio.h"
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/slider.h"
 #include "engine/input/input.h"
 #include "engine/online/device.h"
 #include "flow/session/check_point.h"
@@ -294,6 +295,29 @@ TEST_F(MapScreensTest, EachSwitchOfTheSettingsSavesItsOwnValue) {
     Tap("Settings/Close");
     EXPECT_TRUE(Session().IsPlaying());
     EXPECT_TRUE(game->HasButton("Hud/Settings"));
+}
+
+TEST_F(MapScreensTest, ALookSliderIsSetFromTheDrawnEndsOfItsTrack) {
+    Tap("Hud/Settings");
+    for (const std::string name : {"LookSpeed", "LookView"}) {
+        const std::vector<Pressable> buttons = game->Buttons();
+        const auto found = std::ranges::find(buttons, "Settings/" + name, &Pressable::name);
+        ASSERT_NE(found, buttons.end()) << name;
+        const Slider* slider = nullptr;
+        for (const Slider* candidate : Scenes::FindAll<Slider>()) {
+            if (candidate->Object().Name() == name) slider = candidate;
+        }
+        ASSERT_NE(slider, nullptr) << name;
+        // Just inside the round ends of the track, which reach past the slider's rectangle.
+        for (const auto& [x, value] : {std::pair{found->rect.min.x - 8, 0.0f}, {found->rect.Max().x + 8, 1.0f}}) {
+            const Vec2 point{x, found->rect.Center().y};
+            Input::PushFingerDown(1, point);
+            game->Frame();
+            Input::PushFingerUp(1, point);
+            game->Frame();
+            EXPECT_EQ(slider->Value(), value) << name << " at " << x;
+        }
+    }
 }
 
 TEST_F(MapScreensTest, PlayStandsStillUntilThePlayerIsAliveAndSettingsAreClosed) {

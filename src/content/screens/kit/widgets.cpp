@@ -126,10 +126,14 @@ ToggleParts Switch(SceneObject& parent, std::string name, const Placement& place
 }
 
 Slider& SliderBar(SceneObject& parent, std::string name, const Placement& place) {
+    constexpr Vec2 kKnob{38, 41};
     SceneObject& root = Group(parent, std::move(name), place);
-    root.Add<Image>({.pointerTarget = true});
+    // The knob's middle travels the rectangle, so the knob and the track's round ends stand out past it: a press there
+    // sets the nearest end instead of missing.
+    Group(root, "_Reach", Fill(-kKnob.x / 2, 0, -kKnob.x / 2, 0)).Add<Image>({.pointerTarget = true});
     const BarParts bar = Bar(root, "Track", {Anchor::kLeft, Anchor::kRight, Anchor::kCenter, {0, 0}, {20, 20}}, kBlue);
-    return root.Add<Slider>({.fill = bar.fill, .handle = Plate(root, "Knob", Sized(38, 41), kPearl, kRound).Object()});
+    return root.Add<Slider>(
+        {.fill = bar.fill, .handle = Plate(root, "Knob", Sized(kKnob.x, kKnob.y), kPearl, kRound).Object()});
 }
 
 CellParts MakeCell(SceneObject& cell, const Palette& palette, Vec2 size) {
