@@ -19,6 +19,7 @@ constexpr Vec3 kEggs{0, 0, 10};
 constexpr float kEggSpacing = 4.2f;
 constexpr Vec3 kShoes{-10, 0, 0};
 constexpr Vec3 kStairShop{10, 0, 0};
+constexpr Vec3 kSecondStairShop{10, 0, -12};
 constexpr Vec3 kStairFoot{20, 0, 0};
 constexpr Vec3 kStairSlope{0, 10, 20};
 
@@ -40,6 +41,7 @@ protected:
                    Zones::EggStands(root, kEggs, kEggSpacing);
                    Zones::ShoeShop(root, kShoes);
                    Zones::StairShop(root, kStairShop, 1, Ramp(root));
+                   Zones::StairShop(root, kSecondStairShop, 0, root.AddChild("SecondStair"));
                    Screens::AddMapScreens(map);
                }});
     }
@@ -244,6 +246,33 @@ TEST_F(PetsAndShoesTest, AStairIsPaidForOnceAndCanThenBeWalkedUp) {
     Visit(kStairFoot - kForward);
     game->Key("W", true);
     EXPECT_TRUE(game->WaitUntil([] { return Position().y > 9.5f; }));
+}
+
+TEST_F(PetsAndShoesTest, AStairsAdvertWhoseRewardComesLateCountsForItsOwnStair) {
+    const StairList& stairs = *Resources::Find<StairList>(StairList::kResource);
+    const StairSO& first = *stairs.GetStairById(1);
+    // One advert buys it, so a reward that went astray would buy it and close its popup.
+    const StairSO& second = *stairs.GetStairById(0);
+    Ads().ScriptOf(AdFormat::Rewarded).outcome = ScriptedAdNetwork::Outcome::StaysOpen;
+    for (const bool pays : {false, true}) {
+        Visit(kStairShop);
+        Tap("Stair/Advert");
+        Ads().Close(AdFormat::Rewarded, false);
+        game->Wait(0.2);
+        // Off to the other stair before the reward comes in.
+        Tap("Stair/Close");
+        Visit(kSecondStairShop);
+        ASSERT_TRUE(game->HasButton("Stair/Advert"));
+        Ads().Report(AdEvent::RewardReceived, AdFormat::Rewarded);
+        game->Wait(0.2);
+        EXPECT_EQ(first.CurrentAds(), pays ? 2 : 1);
+        EXPECT_EQ(first.IsBuy(), pays);
+        EXPECT_EQ(second.CurrentAds(), 0);
+        EXPECT_FALSE(second.IsBuy());
+        EXPECT_TRUE(game->HasButton("Stair/Advert"));
+        EXPECT_THAT(game->Texts(), Contains("0/1"));
+        Tap("Stair/Close");
+    }
 }
 
 }  // namespace

@@ -23,26 +23,29 @@ void ShopStairGUI::BuyStair() {
     const float price = _buyStairInteraction->StairConfig().priceCoin;
     if (Pref::GameCoin() < price) return;
     Pref::SetGameCoin(Pref::GameCoin() - price);
-    BuyStairSuccess();
+    BuyStairSuccess(*_buyStairInteraction);
 }
 
 void ShopStairGUI::BuyStairAds() {
-    Adverts::Rewarded(*this, AnalyticsEventMKTEnum::popup_shop_stair, [this] {
-        _buyStairInteraction->StairConfig().AddWatchedAd();
-        TryBuyStairAds();
+    // The reward may come in after the advert has closed, when the popup may be showing another stair by then; it
+    // counts for the stair that it was watched for.
+    Adverts::Rewarded(*this, AnalyticsEventMKTEnum::popup_shop_stair, [this, zone = _buyStairInteraction] {
+        if (zone) CountAdvert(*zone);
     });
 }
 
-void ShopStairGUI::TryBuyStairAds() {
-    const StairSO& stair = _buyStairInteraction->StairConfig();
-    if (stair.CurrentAds() >= stair.PriceAds()) return BuyStairSuccess();
-    ShowPrices();
+void ShopStairGUI::CountAdvert(BuyStairInteraction& zone) {
+    const StairSO& stair = zone.StairConfig();
+    stair.AddWatchedAd();
+    if (stair.CurrentAds() >= stair.PriceAds()) return BuyStairSuccess(zone);
+    if (&zone == _buyStairInteraction.Get()) ShowPrices();
 }
 
-void ShopStairGUI::BuyStairSuccess() {
-    _buyStairInteraction->StairConfig().SetIsBuy(true);
-    _buyStairInteraction->CheckBuyStair();
-    Object().SetActive(false);
+void ShopStairGUI::BuyStairSuccess(BuyStairInteraction& zone) {
+    zone.StairConfig().SetIsBuy(true);
+    zone.CheckBuyStair();
+    // The popup of another stair, opened in the meantime, stays open.
+    if (&zone == _buyStairInteraction.Get()) Object().SetActive(false);
 }
 
 void ShopStairGUI::ShowPrices() const {

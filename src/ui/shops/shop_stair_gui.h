@@ -23,8 +23,9 @@ private:
     /// Does nothing without enough coins.
     void BuyStair();
     void BuyStairAds();
-    void TryBuyStairAds();
-    void BuyStairSuccess();
+    /// One advert watched for that stair, which is bought once they are enough.
+    void CountAdvert(BuyStairInteraction& zone);
+    void BuyStairSuccess(BuyStairInteraction& zone);
     void ShowPrices() const;
 
     Ref<BuyStairInteraction> _buyStairInteraction;
