@@ -171,6 +171,25 @@ TEST_F(MapScreensTest, TheCheckPointOffersItsSkinsInOrderAndNeverTrapsThePlayer)
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(MapScreensTest, ACheckPointAdvertWhoseRewardComesLatePaysForTheSkinItOffered) {
+    Ads().ScriptOf(AdFormat::Rewarded).outcome = Outcome::StaysOpen;
+    Hub().ShowCheckPointGUI(true);
+    Tap("CheckPoint/Get");
+    Ads().Close(AdFormat::Rewarded, false);
+    game->Wait(0.2);
+    // Closed without the skin, then the next checkpoint's popup offers another before the reward comes in.
+    Tap("CheckPoint/Close");
+    Hub().ShowCheckPointGUI(true);
+    game->Wait(0.4);
+    Ads().Report(AdEvent::RewardReceived, AdFormat::Rewarded);
+    game->Wait(0.2);
+    EXPECT_TRUE(IsOwned(1));
+    EXPECT_EQ(Pref::IDModel(), 1);
+    EXPECT_FALSE(IsOwned(5));
+    EXPECT_TRUE(game->HasButton("CheckPoint/Get")) << "the popup on screen is not the one that asked";
+    EXPECT_FALSE(Hub().settings.controller->IsActive());
+}
+
 TEST_F(MapScreensTest, NoThanksComesLateAndStartsOverAtEachOpening) {
     SceneObject& popup = Scenes::Current().Add("Popup").SetActive(false);
     SceneObject& delayed = popup.AddChild("Delayed");

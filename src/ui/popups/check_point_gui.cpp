@@ -16,10 +16,15 @@ void CheckPointGUI::ButtonOK() {
 
 void CheckPointGUI::ButtonGet() {
     Time::SetScale(1);
-    Adverts::Rewarded(*this, AnalyticsEventMKTEnum::popup_shop_checkpoint, [this] {
-        GrantOffer();
-        GuiManager::Instance().ShowCheckPointGUI(false);
-    });
+    // The reward may come in after the advert has closed, once this popup has been closed or has opened again at a
+    // later checkpoint with another skin: it pays for the skin that was offered, and closes only the opening it came
+    // from.
+    Adverts::Rewarded(*this, AnalyticsEventMKTEnum::popup_shop_checkpoint,
+                      [this, skin = _modelData, opening = _openings] {
+                          GrantOffer(skin);
+                          if (opening == _openings && Object().IsActive())
+                              GuiManager::Instance().ShowCheckPointGUI(false);
+                      });
 }
 
 void CheckPointGUI::OnCreate() {
@@ -27,6 +32,7 @@ void CheckPointGUI::OnCreate() {
 }
 
 void CheckPointGUI::OnEnable() {
+    ++_openings;
     const BackendUtil& remote = BackendUtil::Instance();
     const bool offers = !remote.HideKpop() && !remote.IsShowAccessorySystem() && !IsBuyAllModel();
     if (offers) {
@@ -62,10 +68,10 @@ const ModelAsset* CheckPointGUI::GetModelById(int id) const {
     return nullptr;
 }
 
-void CheckPointGUI::GrantOffer() {
-    if (!_modelData) return;
-    const int id = _modelData->id;
-    _modelData->SetIsBuy(true);
+void CheckPointGUI::GrantOffer(const ModelAsset* skin) {
+    if (!skin) return;
+    const int id = skin->id;
+    skin->SetIsBuy(true);
     ModelSkinShopEvents::RaiseModelSkinStateChanged(id);
     Test::PlayerController::Instance().ChangeModel(id);
     BackendUtil::Instance().LogEventBuySkin(AnalyticsEventMKTEnum::skin, id);

@@ -32,8 +32,9 @@ private:
     std::vector<const ModelAsset*> UnownedModels() const;
     const ModelAsset* GetModelForShow();
     const ModelAsset* GetModelById(int id) const;
-    void GrantOffer();
+    void GrantOffer(const ModelAsset* skin);
 
     const ModelAsset* _modelData = nullptr;
     std::size_t _showIndex = 0;
+    int _openings = 0;
 };
