@@ -20,7 +20,7 @@ namespace {
 
 class GuessTest : public GameTest {
 protected:
-    GuessTest() { Launch().Open("Guess"); }
+    explicit GuessTest(GameDriver::Options options = {}) { Launch(std::move(options)).Open("Guess"); }
 
     static MapGuess& Gallery() { return MapGuess::Instance(); }
     static RoomGuess& Room(int index) { return *Gallery().settings.listRoomGuess.at(index); }
@@ -123,6 +123,36 @@ TEST_F(GuessTest, ThreeWrongPicturesLeadToThePopupAndBothAnswersRefillTheHearts)
         EXPECT_FALSE(GameManager::Instance()->Player()->IsDie());
         EXPECT_EQ(Pref::CheckPoint(), watches ? 1 : 0);
     }
+}
+
+/// With adverts that end when the test says.
+class GuessWithScriptedAdvertsTest : public GuessTest {
+protected:
+    GuessWithScriptedAdvertsTest()
+        : GuessTest({.prepare = [] { Engine::Current().Provide<AdNetwork>(std::make_shared<ScriptedAdNetwork>()); }}) {}
+    static ScriptedAdNetwork& Ads() { return *ScriptedAdNetwork::InUse(); }
+};
+
+TEST_F(GuessWithScriptedAdvertsTest, ARevivesRewardThatComesAfterNoThanksLeavesThePlayerWhereTheyAre) {
+    Ads().ScriptOf(AdFormat::Rewarded).outcome = ScriptedAdNetwork::Outcome::StaysOpen;
+    Pilot::For(*game)->Play(1);
+    for (int lost = 0; lost < 3; ++lost) GuessWrong(1);
+    game->TapWhenShown("ReviveGuess/Get");
+    game->Wait(0.2);
+    Ads().Close(AdFormat::Rewarded, false);
+    game->Wait(0.2);
+    game->TapWhenShown("ReviveGuess/Close");
+    game->Wait(0.5);
+    ASSERT_FALSE(GameManager::Instance()->Player()->IsDie());
+    // Started over, the player has gone on to the first room when the reward comes in.
+    const auto& tiles = Room(0).settings.listImageGuess;
+    const ImageGuess& right =
+        **std::ranges::find_if(tiles, [](const Ref<ImageGuess>& tile) { return !tile->IsTrap(); });
+    StandOn(right);
+    Ads().Report(AdEvent::RewardReceived, AdFormat::Rewarded);
+    game->Wait(0.3);
+    EXPECT_LT(glm::distance(GameManager::Instance()->Player()->Object().Position(), right.Object().Position()), 1.5f);
+    EXPECT_EQ(Hearts(), 3);
 }
 
 TEST_F(GuessTest, HeartsAreRefilledByAdvertButNeverPastThree) {

@@ -55,6 +55,23 @@ TEST_F(MapScreensTest, ReviveBlocksTheDisplayAndEitherAnswerBringsThePlayerBack)
     EXPECT_THAT(Ads().RecordOf(AdFormat::Rewarded).placementsShown, ElementsAre("popup_revive_get"));
 }
 
+TEST_F(MapScreensTest, AReviveWhoseRewardComesAfterNoThanksLeavesThePlayerAlone) {
+    Ads().ScriptOf(AdFormat::Rewarded).outcome = Outcome::StaysOpen;
+    Player().Die();
+    Tap("Revive/Get");
+    Ads().Close(AdFormat::Rewarded, false);
+    game->Wait(0.2);
+    Tap("Revive/Close");
+    ASSERT_FALSE(Player().IsDie());
+    RunUntilLanded();
+    // The reward comes in while the player, back at the checkpoint, is on the way up from a jump.
+    Jump();
+    game->Wait(0.1);
+    Ads().Report(AdEvent::RewardReceived, AdFormat::Rewarded);
+    EXPECT_GT(RunToApex(), 1.5f);
+    EXPECT_FALSE(Player().IsShield());
+}
+
 TEST_F(MapScreensTest, TheWayBackIsSpacedOutAndClosesByItself) {
     Hub().ShowCpBackGUI();
     game->Wait(0.4);

@@ -128,7 +128,10 @@ void GameManager::GrantEvoJumpPowerDoubleAfterReward() {
 // Ways back.
 
 void GameManager::BtnRevive(SceneObject& go) {
+    // A reward that comes in after the advert has closed may find the player already back at the checkpoint, by No
+    // thanks: that answered the death, and a revive then would only stop the player where they now are.
     Adverts::Rewarded(*this, Placements::popup_revive_get, [this, popup = Ref(go)] {
+        if (!settings.player->IsDie()) return Hide(popup);
         settings.player->Revive();
         GrantShieldAfterRewardedAd();
         Hide(popup);
@@ -137,7 +140,9 @@ void GameManager::BtnRevive(SceneObject& go) {
 
 void GameManager::BtnReviveGuess(SceneObject& go) {
     Time::SetScale(1);
+    // As for the revive: after No thanks has started the course over, a late reward would take the player back there.
     Adverts::Rewarded(*this, Placements::popup_revive_guess_get, [this, popup = Ref(go)] {
+        if (!settings.player->IsDie()) return Hide(popup);
         Respawn();
         settings.player->Revive();
         RefillGuessHearts();
