@@ -123,6 +123,24 @@ TEST_F(PickupTest, CupsArePickedUpOnceOrClaimedAtAStandAndTripledByAnAdvert) {
     EXPECT_FALSE(game->HasButton("GetCup/Get"));
 }
 
+TEST_F(PickupTest, ACupAdvertWhoseRewardComesAfterTheCupsWereClaimedTriplesNoLaterCups) {
+    StartWith([](SceneObject& course) { Pickups::CupStand(course, kSpot, 4); }, InJumpMode());
+    Ads().ScriptOf(AdFormat::Rewarded).outcome = ScriptedAdNetwork::Outcome::StaysOpen;
+    StandAt(kSpot, 1);
+    game->TapWhenShown("GetCup/Get");
+    Ads().Close(AdFormat::Rewarded, false);
+    game->Wait(0.2);
+    game->Tap("GetCup/Close");
+    game->Wait(0.5);
+    EXPECT_EQ(Pref::EvoCupCount(), 4);
+    // Back at the stand, the popup offers the next cups when the reward comes in.
+    StandAt(kSpot, 1);
+    Ads().Report(AdEvent::RewardReceived, AdFormat::Rewarded);
+    game->Wait(0.5);
+    EXPECT_EQ(Pref::EvoCupCount(), 4);
+    EXPECT_TRUE(game->HasButton("GetCup/Get"));
+}
+
 TEST_F(PickupTest, ShoesAndEvolutionMultiplyLootInTheirModeOnly) {
     const auto equip = [] {
         Pref::SetIDModel_JumpEvoLegs(1);

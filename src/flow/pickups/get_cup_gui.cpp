@@ -16,6 +16,7 @@ constexpr int kAdvertMultiplier = 3;
 
 void GetCupGUI::ShowPopupGetCup(int cup) {
     Object().SetActive(true);
+    ++_openings;
     _cup = cup;
     settings.txtCup->SetText(fmt::format("+ {}", cup));
 }
@@ -23,8 +24,13 @@ void GetCupGUI::ShowPopupGetCup(int cup) {
 void GetCupGUI::OnCreate() {
     settings.btnClaimCup->clicked.Connect(
         *this, [this] { Adverts::InterstitialThen(*this, kPlacement, [this] { Grant(1); }); });
-    settings.btnGetX3->clicked.Connect(
-        *this, [this] { Adverts::Rewarded(*this, kPlacement, [this] { Grant(kAdvertMultiplier); }); });
+    // The reward may come in after the advert has closed, once these cups have been claimed without it and the popup
+    // has opened for the next ones: it triples only the cups that it was watched for.
+    settings.btnGetX3->clicked.Connect(*this, [this] {
+        Adverts::Rewarded(*this, kPlacement, [this, opening = _openings] {
+            if (opening == _openings) Grant(kAdvertMultiplier);
+        });
+    });
 }
 
 void GetCupGUI::Grant(int multiplier) {

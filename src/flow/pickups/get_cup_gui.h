@@ -21,4 +21,5 @@ private:
     void Grant(int multiplier);
 
     int _cup = 0;
+    int _openings = 0;
 };
