@@ -180,12 +180,13 @@ TEST_F(ShopTest, AGiftIsPaidOnceWhenTheRewardOfItsAdvertComesAfterTheAdvertHasCl
     gifts.bonusTimeDatas = {{100}, {10}, {1000}};
     gifts.itemRwBonusSlots.resize(3);
     AdvertsEnd(Outcome::StaysOpen);
-    const auto rewardArrivesAfter = [&](std::string_view button) {
+    const auto rewardArrivesAfter = [&](std::string_view button, bool reopened = false) {
         Hub().ShowPopupBonusTime();
         Taps({"BonusGift/Get"});
         Ads().Close(AdFormat::Rewarded, false);
         game->Wait(0.2);
         Taps({button});
+        if (reopened) Hub().ShowPopupBonusTime();
         Ads().Report(AdEvent::RewardReceived, AdFormat::Rewarded);
         game->Wait(0.2);
     };
@@ -196,6 +197,10 @@ TEST_F(ShopTest, AGiftIsPaidOnceWhenTheRewardOfItsAdvertComesAfterTheAdvertHasCl
     rewardArrivesAfter("BonusGift/Close");
     EXPECT_EQ(Pref::GameCoin(), 130);
     EXPECT_EQ(Time::Scale(), 1);
+    // Claimed, and the popup open again with the next gift: that gift is neither paid nor taken off the screen.
+    rewardArrivesAfter("BonusGift/Claim", true);
+    EXPECT_EQ(Pref::GameCoin(), 1130);
+    EXPECT_TRUE(game->HasButton("BonusGift/Claim"));
 }
 
 TEST_F(ShopTest, ALongFallOffersTheJetpackAndEitherAnswerLetsTheGameGoOn) {

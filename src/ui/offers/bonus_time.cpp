@@ -28,7 +28,11 @@ void UIBonusTime::ButtonClaim() {
 }
 
 void UIBonusTime::ButtonClaimX3() {
-    Adverts::Rewarded(*this, kPlacement, [this] { ApplyClaimReward(kAdvertFactor); });
+    // The reward may come in after the advert has closed, and after the popup has closed and opened again: it pays
+    // only while the gift it was watched for is still unclaimed.
+    Adverts::Rewarded(*this, kPlacement, [this, claims = _claims] {
+        if (claims == _claims) ApplyClaimReward(kAdvertFactor);
+    });
 }
 
 void UIBonusTime::ButtonCloseWithoutReward() {
@@ -53,6 +57,7 @@ void UIBonusTime::OnFirstFrame() {
 void UIBonusTime::ApplyClaimReward(int factor) {
     // One gift for each opening: the reward of an advert may still come in after the gift was claimed without it.
     if (std::exchange(_claimed, true)) return;
+    ++_claims;
     if (_currentIndex < std::ssize(settings.bonusTimeDatas)) {
         const BonusTimeData& gift = settings.bonusTimeDatas[static_cast<std::size_t>(_currentIndex++)];
         const bool coins = gift.bonusTimeType == BonusTimeType::Coin;

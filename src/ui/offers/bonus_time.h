@@ -51,4 +51,5 @@ private:
 
     int _currentIndex = 0;
     bool _claimed = false;  ///< Since the popup last opened.
+    int _claims = 0;
 };
