@@ -234,6 +234,27 @@ TEST_F(ShopTest, TheCountingOfferStaysUntilItsLastAdvertAndIsFreeAfterwards) {
     EXPECT_THAT(AdvertsShown(), SizeIs(2));
 }
 
+TEST_F(ShopTest, TheCountingOffersLastRewardComingInAfterItWasTurnedDownOnlyUnlocksTheSwitch) {
+    StartPlain();
+    Hub().SetJetpackCountShow(3);
+    Hub().settings.jetpackGUIAB->SetActive(true);
+    AdvertsEnd(Outcome::StaysOpen);
+    Taps({"JetpackCount/Get"});
+    Ads().Close(AdFormat::Rewarded, false);
+    game->Wait(0.2);
+    Taps({"JetpackCount/Close"});
+    // The reward comes in under the next checkpoint's popup.
+    Hub().ShowCheckPointGUI(true);
+    game->Wait(0.2);
+    Ads().Report(AdEvent::RewardReceived, AdFormat::Rewarded);
+    game->Wait(0.2);
+    EXPECT_EQ(Hub().JetpackCountShow(), 4);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(IsFlying());
+    Taps({"CheckPoint/Close", "Hud/ChangeJetpack"});
+    EXPECT_TRUE(IsFlying());
+}
+
 TEST_F(ShopTest, TheWalkInOfferOpensItsPopupAndGivesAFullFlight) {
     StartWith([](SceneObject& course) { Zones::JetpackOffer(course, kSpot); });
     Visit();

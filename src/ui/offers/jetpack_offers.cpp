@@ -22,11 +22,14 @@ void JetpackGUI::ButtonGetIt() {
 }
 
 void JetpackGUI::ButtonGetAB() {
+    // The reward may come in after the advert has closed and the offer has been turned down: it still counts, and
+    // so may unlock the switch, but the flight and the end of the pause are only for an offer that is still open, or
+    // the game would go on beneath whatever popup is up by then.
     Adverts::Rewarded(*this, AnalyticsEventMKTEnum::popup_jetpack_get, [this] {
         GuiManager& gui = GuiManager::Instance();
         gui.SetJetpackCountShow(gui.JetpackCountShow() + 1);
         ShowCount();
-        if (!IsJetpackEarned()) return;
+        if (!IsJetpackEarned() || !Object().IsActive()) return;
         Time::SetScale(1);
         ButtonUseIt();
     });
