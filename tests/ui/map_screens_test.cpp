@@ -103,6 +103,24 @@ TEST_F(MapScreensTest, TheWayBacksCountdownCanBeSkippedEvenAfterAnotherPopupCame
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(MapScreensTest, TheWayBacksRewardComingInAfterItsOfferHasGoneTakesThePlayerBackButLeavesThePauseAlone) {
+    Reach(2);
+    game->Place(Session().ListCheckPoints()[1]->PosPlayer().Position());
+    Ads().ScriptOf(AdFormat::Rewarded).outcome = Outcome::StaysOpen;
+    Hub().ShowCpBackGUI();
+    Tap("CpBack/Get");
+    Ads().Close(AdFormat::Rewarded, false);
+    game->Wait(0.2);
+    Tap("CpBack/Close");
+    // The reward comes in under a checkpoint's popup, which holds the game still.
+    Hub().ShowCheckPointGUI(true);
+    game->Wait(0.2);
+    Ads().Report(AdEvent::RewardReceived, AdFormat::Rewarded);
+    game->Wait(0.2);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_LT(glm::distance(Position(), Session().ListCheckPoints()[2]->PosPlayer().Position()), 0.5f);
+}
+
 TEST_F(MapScreensTest, JetpackOffersAreSpacedOutAndEnoughOfThemUnlockTheSwitch) {
     SceneObject& offer = Scenes::Current().Add("Offer");
     Hub().settings.jetpackGUI = offer;

@@ -162,7 +162,9 @@ void GameManager::BtnNoThanksReviveGuess(SceneObject& go) {
 void GameManager::BtnTeleport(SceneObject& go) {
     const auto unpause = [] { Time::SetScale(1); };
     const auto teleport = [this, unpause, popup = Ref(go)] {
-        unpause();
+        // A reward may come in after the advert has closed and the offer with it: the game is then no longer this
+        // offer's to go on with, and may stand still under another popup.
+        if (popup && popup->IsActive()) unpause();
         const int furthest = ClampCheckpointIndexForCurrentMode(CheckPointCurrent());
         _listCheckPoints.at(furthest)->SetCanShowPopup(false);
         SaveCheckPoint(furthest);
