@@ -180,13 +180,13 @@ TEST_F(ShopTest, AGiftIsPaidOnceWhenTheRewardOfItsAdvertComesAfterTheAdvertHasCl
     gifts.bonusTimeDatas = {{100}, {10}, {1000}};
     gifts.itemRwBonusSlots.resize(3);
     AdvertsEnd(Outcome::StaysOpen);
-    const auto rewardArrivesAfter = [&](std::string_view button, bool reopened = false) {
+    const auto rewardArrivesAfter = [&](std::string_view button, void (*meanwhile)() = nullptr) {
         Hub().ShowPopupBonusTime();
         Taps({"BonusGift/Get"});
         Ads().Close(AdFormat::Rewarded, false);
         game->Wait(0.2);
         Taps({button});
-        if (reopened) Hub().ShowPopupBonusTime();
+        if (meanwhile) meanwhile();
         Ads().Report(AdEvent::RewardReceived, AdFormat::Rewarded);
         game->Wait(0.2);
     };
@@ -198,9 +198,13 @@ TEST_F(ShopTest, AGiftIsPaidOnceWhenTheRewardOfItsAdvertComesAfterTheAdvertHasCl
     EXPECT_EQ(Pref::GameCoin(), 130);
     EXPECT_EQ(Time::Scale(), 1);
     // Claimed, and the popup open again with the next gift: that gift is neither paid nor taken off the screen.
-    rewardArrivesAfter("BonusGift/Claim", true);
+    rewardArrivesAfter("BonusGift/Claim", [] { Hub().ShowPopupBonusTime(); });
     EXPECT_EQ(Pref::GameCoin(), 1130);
     EXPECT_TRUE(game->HasButton("BonusGift/Claim"));
+    // Closed, and a checkpoint's popup holds the game still: the tripled gift is paid, and the game stays still.
+    rewardArrivesAfter("BonusGift/Close", [] { Hub().ShowCheckPointGUI(true); });
+    EXPECT_EQ(Pref::GameCoin(), 1430);
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 TEST_F(ShopTest, ALongFallOffersTheJetpackAndEitherAnswerLetsTheGameGoOn) {

@@ -65,5 +65,6 @@ void UIBonusTime::ApplyClaimReward(int factor) {
                          static_cast<float>(factor) * (coins ? gift.rewardAmount : std::trunc(gift.rewardAmount)));
     }
     ButtonCloseWithoutReward();
-    GuiManager::Instance().ButtonClosePopupBonusTime();
+    // Closed already when a late reward comes in, it has no pause of its own to end, and another popup may hold one.
+    if (Object().IsActive()) GuiManager::Instance().ButtonClosePopupBonusTime();
 }
