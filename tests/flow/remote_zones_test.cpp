@@ -12,6 +12,7 @@
 #include "flow/zones/model_trigger.h"
 #include "framework/tag_const.h"
 #include "support/rewards_test.h"
+#include "ui/gui_manager.h"
 
 namespace {
 
@@ -115,6 +116,28 @@ TEST_F(RemoteZoneTest, WithPopupsOffZonesVanishAndFourAdvertsEarnTheSecondOffers
     Visit();
     EXPECT_TRUE(IsFlying());
     EXPECT_THAT(AdvertsShown(), ::testing::AllOf(SizeIs(4), Each("popup_jetpack_get")));
+}
+
+TEST_F(RemoteZoneTest, TheJetpackZonesLastRewardComingInUnderAPopupCountsButLeavesThePauseAlone) {
+    StartWith([](SceneObject& course) { Zones::JetpackOffer(course, kSpot); },
+              Switches({{"IsShowPopupWalk", false}, {"IsABJetpack", true}}));
+    Visit(3);
+    Ads().ScriptOf(AdFormat::Rewarded).outcome = ScriptedAdNetwork::Outcome::StaysOpen;
+    StandAt(kSpot, 1);
+    Ads().Close(AdFormat::Rewarded, false);
+    StandAt(kAway, 0.2);
+    // The reward comes in under a checkpoint's popup, which holds the game still.
+    GuiManager::Instance().ShowCheckPointGUI(true);
+    game->Wait(0.2);
+    Ads().Report(AdEvent::RewardReceived, AdFormat::Rewarded);
+    game->Wait(0.2);
+    EXPECT_EQ(The<JetPackWalkTrigger>().settings.panel.txtAds->Text(), "4/4");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(IsFlying());
+    game->TapWhenShown("CheckPoint/Close");
+    game->Wait(0.4);
+    Visit();
+    EXPECT_TRUE(IsFlying()) << "earned, the zone flies the player for free";
 }
 
 TEST_F(RemoteZoneTest, WithTheWardrobeOnASkinZoneUnlocksAndWearsAWholePack) {

@@ -61,5 +61,7 @@ void JetPackWalkTrigger::CountAdvert() {
     GuiManager& gui = GuiManager::Instance();
     gui.SetJetpackCountShow(gui.JetpackCountShow() + 1);
     ShowCount();
-    FlyIfEarned();
+    // A reward that comes in late may find the game held still by a popup; the flight is earned all the same, and
+    // the zone gives it for nothing the next time.
+    if (Time::Scale() > 0) FlyIfEarned();
 }
