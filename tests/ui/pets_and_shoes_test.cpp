@@ -12,8 +12,11 @@
 
 namespace {
 
+using ::testing::AnyOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
 
 constexpr Vec3 kEggs{0, 0, 10};
 constexpr float kEggSpacing = 4.2f;
@@ -111,6 +114,20 @@ TEST_F(PetsAndShoesTest, TheStandsStandInARowCentredOnItsPlaceAndEachOpensItsOwn
         EXPECT_THAT(game->Texts(), Contains(fmt::format("0/{}", stand + 1))) << stand;
         Tap("EggShop/Close");
     }
+}
+
+TEST_F(PetsAndShoesTest, AnEggListsOnlyThePetsThatTheCatalogueKnows) {
+    const std::vector<EggShop*> stands = Scenes::FindAll<EggShop>();
+    stands[1]->Init({.coinString = "100", .petList = {{7, 60}, {8, 40}}});
+    Visit(kEggs);
+    EXPECT_THAT(game->Texts(), IsSupersetOf({"Waddle", "60%", "Hoot", "40%"}));
+    Tap("EggShop/Close");
+
+    // The same cells are filled again for another egg, whose first pet is one that this game does not have.
+    stands[2]->Init({.coinString = "100", .petList = {{999, 30}, {8, 70}}});
+    Visit(kEggs + kRight * kEggSpacing);
+    EXPECT_THAT(game->Texts(), Contains("70%"));
+    EXPECT_THAT(game->Texts(), Not(AnyOf(Contains("Waddle"), Contains("60%"), Contains("30%"))));
 }
 
 TEST_F(PetsAndShoesTest, AdvertsHatchThreeEggsAndAFullBagPaysCups) {

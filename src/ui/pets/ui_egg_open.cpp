@@ -29,8 +29,9 @@ void FillRow(PoolerObject<UIItemPetShop>& row, std::span<const EggShopItem> item
     int count = 0;
     for (const EggShopItem& item : items) {
         UIItemPetShop& cell = row.Spawn(count++);
-        cell.Init(item);
-        cell.Object().SetActive(true);
+        // A pet that the catalogue does not know is left out, rather than shown in a cell that still holds the pet
+        // it showed for another egg.
+        cell.Object().SetActive(cell.Init(item));
     }
     row.Hide(count);
 }

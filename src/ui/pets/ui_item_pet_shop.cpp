@@ -10,10 +10,11 @@ constexpr Color kLegendaryRate = 0x00FFF5;
 
 }  // namespace
 
-void UIItemPetShop::Init(const EggShopItem& item) const {
+bool UIItemPetShop::Init(const EggShopItem& item) const {
     const PetAsset* pet = DataManager::Instance().GetPetAsset(item.id);
-    if (!pet) return;
+    if (!pet) return false;
     settings.view.Show(*pet);
     settings.txtRate->SetText(fmt::format("{}%", item.rateDrop));
     settings.txtRate->SetColor(pet->petRarity == PetRarity::Legendary ? kLegendaryRate : kWhite);
+    return true;
 }

@@ -12,6 +12,6 @@ public:
         Ref<Label> txtRate;
     } settings;
 
-    /// An unknown pet leaves the cell as it was.
-    void Init(const EggShopItem& item) const;
+    /// False for a pet that the catalogue does not know, which leaves the cell as it was.
+    bool Init(const EggShopItem& item) const;
 };
