@@ -130,6 +130,18 @@ TEST_F(PetsAndShoesTest, AnEggListsOnlyThePetsThatTheCatalogueKnows) {
     EXPECT_THAT(game->Texts(), Not(AnyOf(Contains("Waddle"), Contains("60%"), Contains("30%"))));
 }
 
+TEST_F(PetsAndShoesTest, APetWithoutAPictureLeavesNoneOfAnothersInItsCell) {
+    auto& picture = Scenes::Current().Root().AddChild("Avatar").Add<Image>();
+    const PetView view{.avatar = picture};
+    const PetAsset& pictured = *DataManager::Instance().GetPetAsset(0);
+    for (const std::string path : {"", "pets/nowhere/icon"}) {
+        view.Show(pictured);
+        ASSERT_TRUE(picture.GetSprite());
+        view.Show(PetAsset{.id = 99, .avatar = {path}, .name = "Stray"});
+        EXPECT_FALSE(picture.GetSprite()) << path;
+    }
+}
+
 TEST_F(PetsAndShoesTest, AdvertsHatchThreeEggsAndAFullBagPaysCups) {
     Pref::SetMaxSlotPetBag(1);
     Visit(kEggs);

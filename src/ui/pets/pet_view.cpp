@@ -6,7 +6,8 @@
 #include "ui/number_shorten_format.h"
 
 void PetView::Show(const PetAsset& pet) const {
-    if (avatar && pet.avatar) avatar->SetSprite(pet.avatar.Load());
+    // A pet without a picture of its own shows none, not that of the pet that the view showed before.
+    if (avatar) avatar->SetSprite(pet.avatar.Load());
     if (name) name->SetText(pet.name.empty() ? fmt::format("Pet {}", pet.id) : pet.name);
     if (bonus) bonus->SetText(NumberShortenFormat::FormatLongPetGoldBonus(pet.goldBonus));
     const std::size_t shown = std::min(static_cast<std::size_t>(pet.petRarity), rarities.size() - 1);
