@@ -155,8 +155,10 @@ void AdsUtil::ShowRewardAd(const AdPlacement& placement, AdCallback callback) {
 
 void AdsUtil::OnRewardReport(AdEvent event, const AdInfo& info) {
     if (event == AdEvent::RewardReceived) {
-        _rewardRequest.Succeed(info, _network->CountryCode());
+        // Reported before the reward is handed over, which may open another scene (a map unlocked by the advert) and
+        // so change the scene that the report is filed under.
         AdsActionEvent::Trigger(Event::show_rewarded_ads_sucess, info.placement);
+        _rewardRequest.Succeed(info, _network->CountryCode());
     } else if (event == AdEvent::DisplayFailed) {
         _rewardRequest.onScreen = false;
         _rewardRequest.Fail();

@@ -75,4 +75,17 @@ TEST_F(AnalyticsTest, AnAdvertIsReportedWithItsLevelAndItsRevenue) {
     EXPECT_EQ(log.Take(LogLevel::Info, accounts.attributionToken), 0);
 }
 
+// Unlocking a map by an advert opens that map straight from the reward.
+TEST_F(AnalyticsTest, ARewardIsReportedWhereItsAdvertWasWatchedWhereverTheRewardLeads) {
+    SplashSceneManager::Instance().SetCurrentScene(SceneType::Home);
+    AdsUtil::Instance().ShowRewardAd(Event::btn_map_reward_unlock, [](const AdResult& result) {
+        if (result.IsSuccess()) SplashSceneManager::Instance().SetCurrentScene(SceneType::Worm);
+    });
+    RunFrames();
+    ASSERT_EQ(SplashSceneManager::Instance().CurrentScene(), SceneType::Worm);
+    EXPECT_EQ(JournalEvents("Home_show_rewarded_ads").size(), 1u);
+    EXPECT_EQ(JournalEvents("Home_show_rewarded_ads_sucess").size(), 1u);
+    EXPECT_EQ(JournalEvents("Worm_show_rewarded_ads_sucess").size(), 0u);
+}
+
 }  // namespace
