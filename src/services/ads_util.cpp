@@ -155,8 +155,8 @@ void AdsUtil::ShowRewardAd(const AdPlacement& placement, AdCallback callback) {
 
 void AdsUtil::OnRewardReport(AdEvent event, const AdInfo& info) {
     if (event == AdEvent::RewardReceived) {
-        // Reported before the reward is handed over, which may open another scene (a map unlocked by the advert) and
-        // so change the scene that the report is filed under.
+        // Reported before the reward is handed over, which may open another scene (a map unlocked by the advert) or
+        // move the player, and so change the scene and the checkpoint that the report is filed under.
         AdsActionEvent::Trigger(Event::show_rewarded_ads_sucess, info.placement);
         _rewardRequest.Succeed(info, _network->CountryCode());
     } else if (event == AdEvent::DisplayFailed) {
@@ -201,8 +201,9 @@ void AdsUtil::ShowInterAd(const AdPlacement& placement, AdCallback callback) {
 void AdsUtil::OnInterReport(AdEvent event, const AdInfo& info) {
     if (event == AdEvent::Hidden || event == AdEvent::DisplayFailed) _interRequest.onScreen = false;
     if (event == AdEvent::Hidden) {
-        _interRequest.Succeed(info, _network->CountryCode());
+        // Reported first, for the same reason as a reward: what comes after it may move the player back to the start.
         AdsActionEvent::Trigger(Event::show_interstitial_ads_suscces, info.placement);
+        _interRequest.Succeed(info, _network->CountryCode());
     } else if (event == AdEvent::DisplayFailed) {
         _interRequest.Fail();
     } else if (event == AdEvent::Clicked) {

@@ -75,17 +75,37 @@ TEST_F(AnalyticsTest, AnAdvertIsReportedWithItsLevelAndItsRevenue) {
     EXPECT_EQ(log.Take(LogLevel::Info, accounts.attributionToken), 0);
 }
 
-// Unlocking a map by an advert opens that map straight from the reward.
-TEST_F(AnalyticsTest, ARewardIsReportedWhereItsAdvertWasWatchedWhereverTheRewardLeads) {
-    SplashSceneManager::Instance().SetCurrentScene(SceneType::Home);
-    AdsUtil::Instance().ShowRewardAd(Event::btn_map_reward_unlock, [](const AdResult& result) {
-        if (result.IsSuccess()) SplashSceneManager::Instance().SetCurrentScene(SceneType::Worm);
-    });
-    RunFrames();
-    ASSERT_EQ(SplashSceneManager::Instance().CurrentScene(), SceneType::Worm);
-    EXPECT_EQ(JournalEvents("Home_show_rewarded_ads").size(), 1u);
-    EXPECT_EQ(JournalEvents("Home_show_rewarded_ads_sucess").size(), 1u);
-    EXPECT_EQ(JournalEvents("Worm_show_rewarded_ads_sucess").size(), 0u);
+struct SessionAtCheckpointNine final : Component, SessionInfo {
+    SceneType ProgressSceneType() const override { return SceneType::Worm; }
+    GamePlayRoomMode RoomMode() const override { return GamePlayRoomMode::Default; }
+    int CheckPointCurrent() const override { return checkPoint; }
+    int checkPoint = 9;
+};
+
+// What an advert brings may move the player (starting over from the first checkpoint) or open another scene (a map
+// unlocked by the advert); its outcome is still reported where it was watched.
+TEST_F(AnalyticsTest, AnAdvertsOutcomeIsReportedWhereItWasWatchedWhereverItLeads) {
+    for (const bool rewarded : {true, false}) {
+        auto& session = AddObject().Add<SessionAtCheckpointNine>();
+        SessionInfo::Register(session);
+        SplashSceneManager::Instance().SetCurrentScene(SceneType::Worm);
+        const auto leave = [&session](const AdResult& result) {
+            if (!result.IsSuccess()) return;
+            session.checkPoint = 0;
+            SplashSceneManager::Instance().SetCurrentScene(SceneType::Kpop);
+        };
+        if (rewarded) {
+            AdsUtil::Instance().ShowRewardAd(Event::btn_map_reward_unlock, leave);
+        } else {
+            AdsUtil::Instance().ShowInterAd(Event::popup_backCp_Die, leave);
+        }
+        RunFrames();
+        ASSERT_EQ(SplashSceneManager::Instance().CurrentScene(), SceneType::Kpop);
+        const std::string outcome = rewarded ? "show_rewarded_ads_sucess" : "show_interstitial_ads_suscces";
+        const std::string placement = rewarded ? "btn_map_reward_unlock" : "popup_backCp_Die";
+        EXPECT_EQ(Last("Worm_" + outcome), fmt::format(R"({{"placement":"{0}","placement_lv":"{0}_lv9"}})", placement));
+        EXPECT_EQ(JournalEvents("Kpop_" + outcome).size(), 0u) << outcome;
+    }
 }
 
 }  // namespace
