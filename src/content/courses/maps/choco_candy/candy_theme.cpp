@@ -47,7 +47,9 @@ void BirthdayCake(ModelBuilder& m, const Footing& f) {
         m.Ellipsoid(OnCircle(i * 360.0f / beads, radius - 0.38f) + kUp * 0.02f, {0.25f, 0.15f, 0.25f},
                     i % 4 ? kWhite : Flavour(1 + i / 4));
     }
-    const auto top = m.At(kUp * 0.025f);
+    // Below the discs of a walk-in zone that may stand on the cake, so that the zone covers them: level with its top,
+    // the sprinkles and the zone would take turns showing from one frame to the next.
+    const auto top = m.At(kUp * 0.005f);
     Sprinkles(m, radius - 0.8f, RoundToInt(radius * 7));
 }
 
