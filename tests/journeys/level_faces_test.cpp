@@ -68,6 +68,13 @@ std::vector<Face> FacesOf(const ModelRenderer& renderer) {
     return faces;
 }
 
+bool IsScenery(const SceneObject& object) {
+    for (const SceneObject* up = &object; up; up = up->Parent()) {
+        if (up->Name() == "Scenery") return true;
+    }
+    return false;
+}
+
 bool IsZonePad(const SceneObject& object) {
     return object.Name() == "Pad" && object.Parent() && object.Parent()->Name().ends_with("Zone");
 }
@@ -93,6 +100,27 @@ TEST(LevelFaces, NothingUnderAWalkInZoneComesLevelWithItsPad) {
         }
     }
     EXPECT_GT(pads, 10);
+}
+
+TEST(LevelFaces, NoPieceOfSceneryShowsTwoOfItsFacesInOnePlane) {
+    GameDriver game({.frameSeconds = 1.0 / 30});
+    int pieces = 0;
+    for (const MapDefinition& map : AllMaps()) {
+        game.Open(ToString(map.scene));
+        for (const ModelRenderer* piece : Scenes::FindAll<ModelRenderer>(Inactive::Include)) {
+            if (!IsScenery(piece->Object())) continue;
+            ++pieces;
+            const std::vector<Face> faces = FacesOf(*piece);
+            for (std::size_t i = 0; i < faces.size(); ++i) {
+                for (std::size_t j = i + 1; j < faces.size(); ++j) {
+                    EXPECT_FALSE(Fight(faces[i], faces[j]))
+                        << ToString(map.scene) << ": " << piece->Object().Name() << " at x "
+                        << piece->Object().Position().x << ", z " << piece->Object().Position().z;
+                }
+            }
+        }
+    }
+    EXPECT_GT(pieces, 100);
 }
 
 }  // namespace

@@ -155,7 +155,8 @@ void Distant(Site& site) {
         Speaker(m, site.color);
         AddSearchlight(site, {kSides[site.index % 2] * 4.5f, 1, 0}, 48, site.color);
     } else {
-        m.Box(kUp * 2.0f, {1, 4, 1}, kCabinet, 0);
+        // Thinner than the screen that it runs up into, so that their faces are not level with each other.
+        m.Box(kUp * 2.0f, {1, 4, 0.9f}, kCabinet, 0);
         m.Box(kUp * 8.0f, {13, 9, 0.8f}, Material::Glow(site.color), 0);
         m.Box(kUp * 8.0f, {12.2f, 8.2f, 1}, {kDark, Pattern::Dots, kDanceFloor, 1}, 0);
         m.Part(site.index % 2 ? Primitive::Heart : Primitive::Star, {0, 8, -0.6f}, {6.5f, 6.5f, 1},
