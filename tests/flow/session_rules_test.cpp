@@ -14,10 +14,14 @@ using ::testing::HasSubstr;
 
 class SessionRulesTest : public PlayerTest {
 protected:
-    void StartWith(Json::Object switches, GamePlayRoomMode mode = GamePlayRoomMode::Default) {
+    void StartWith(Json::Object switches, GamePlayRoomMode mode = GamePlayRoomMode::Default,
+                   std::function<void()> prepare = {}) {
         const Json values = Json(std::move(switches)).Set("MaxClickVideo", 100).Set("MaxClickFull", 100);
         ASSERT_TRUE(Files::Write(server.Path() / "config.json", Json().Set("ad_config", values).Dump()));
-        Start({.mode = mode, .server = server.Path().string(), .build = Screens::AddMapScreens});
+        Start({.mode = mode,
+               .server = server.Path().string(),
+               .prepare = std::move(prepare),
+               .build = Screens::AddMapScreens});
     }
     void Reach(int checkPoint) {
         game->Place(kForward * kCheckPointSpacing * static_cast<float>(checkPoint));
@@ -60,6 +64,31 @@ TEST_F(SessionRulesTest, TheCheckPointPopupNeedsANewCheckPointAndAnAdvertOrTheLa
         }
         EXPECT_THAT(opened, ElementsAreArray(opensAt)) << static_cast<int>(mode) << ' ' << adverts;
     }
+}
+
+TEST_F(SessionRulesTest, AGiftThatFallsDueWaitsWhileAPopupHoldsTheGameStill) {
+    // With no interstitial to be had, a gift that falls due waits for one.
+    StartWith({{"IsShowInter", true}, {"TimeBetweenShowFull", 1}}, GamePlayRoomMode::JumpEvolution,
+              [] { ScriptedAdNetwork::InUse()->ScriptOf(AdFormat::Interstitial).loadFails = true; });
+    GuiManager& gui = GuiManager::Instance();
+    const SceneObject& gift = *gui.settings.popupBonusTime;
+    game->Wait(62);
+    ASSERT_LE(Session().BonusTimeShowRemain(), 0);
+    ASSERT_FALSE(gift.IsActive());
+
+    // The network fills while a checkpoint's popup holds the game still: the gift stays back, or closing either
+    // popup would set the game going behind the other.
+    gui.ShowCheckPointGUI(true);
+    Ads().ScriptOf(AdFormat::Interstitial).loadFails = false;
+    Ads().Load(AdFormat::Interstitial, "");
+    game->Wait(0.5);
+    EXPECT_FALSE(gift.IsActive());
+    EXPECT_EQ(Time::Scale(), 0);
+
+    game->TapWhenShown("CheckPoint/Close");
+    ASSERT_TRUE(game->WaitUntil([&] { return gift.IsActive(); }));
+    EXPECT_FALSE(gui.settings.checkPointGUI->IsActive());
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 TEST_F(SessionRulesTest, AReviewIsAskedForEverySoManyNewCheckPoints) {

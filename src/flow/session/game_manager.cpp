@@ -90,6 +90,9 @@ void GameManager::AddPlayTime(float seconds) {
 
 void GameManager::TickBonusGiftTimer() {
     if (!_bonusTimeAdsAllowed || !_bonusGift.Tick(Time::Delta())) return;
+    // A gift that is due may wait for an advert to be had, and one may come in while another popup holds the game
+    // still: the gift waits for that popup to close, since closing either of the two sets the game going.
+    if (Time::Scale() <= 0) return;
     const AdsUtil& ads = AdsUtil::Instance();
     if (!ads.CanShowAds() || !ads.CanShowInter() || !BackendUtil::Instance().IsShowInter()) return;
     _bonusGift.MarkShown();
