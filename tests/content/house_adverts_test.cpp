@@ -1,7 +1,9 @@
 #include <set>
 
 #include "engine/canvas/label.h"
+#include "engine/core/files.h"
 
+#include "playtest/temporary_folder.h"
 #include "services/ads_util.h"
 #include "support/game_test.h"
 #include "support/services_test.h"
@@ -33,6 +35,24 @@ TEST_F(HouseAdvertsTest, AFullScreenAdvertFreezesTheGameUntilItsTimeIsUpAndItIsC
         EXPECT_FALSE(game->Advert());
         EXPECT_GT(Time::UnscaledNow(), shownAt);
         EXPECT_EQ(JournalEvents("ad_impression").back()["ad_format"].AsString(), format);
+    }
+}
+
+TEST_F(HouseAdvertsTest, TheQuietStartHoldsHoweverItsSecondsAreWritten) {
+    const Json adConfig = Json()
+                              .Set("IsShowInter", true)
+                              .Set("MaxClickFull", 5)
+                              .Set("TimeBetweenShowFull", 180)
+                              .Set("ListBtn", "1,2,3,4,5,6,7,8,9,10,11,12");
+    for (const Json& seconds : {Json(90), Json(90.0), Json("90")}) {
+        SCOPED_TRACE(seconds.Dump());
+        const TemporaryFolder server;
+        const Json config = Json().Set("first_interstitial_after", seconds).Set("ad_config", adConfig);
+        ASSERT_TRUE(Files::Write(server.Path() / "config.json", config.Dump()));
+        Launch({.server = server.Path().string()});
+        ASSERT_TRUE(game->WaitUntil([] { return AdsUtil::Instance().CanShowInter(); }, 100));
+        EXPECT_GT(game->SecondsRun(), 89);
+        game.reset();
     }
 }
 

@@ -4,7 +4,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
-#include "engine/core/number_format.h"
 #include "engine/online/next_frame.h"
 #include "engine/online/remote_config.h"
 #include "engine/scene/scene.h"
@@ -15,10 +14,16 @@ constexpr int kAboveAllScreens = 10'000;
 /// The configuration's seconds after launch in which the network has no interstitial to give.
 constexpr std::string_view kQuietStartKey = "first_interstitial_after";
 
+/// A number or a text holding one, whole or not: a configuration written by a tool may well say 90.0.
+float QuietStartSeconds() {
+    const Result<Json> seconds = Json::Parse(RemoteConfig::Default().GetString(kQuietStartKey));
+    return seconds ? seconds->AsFloat(0) : 0;
+}
+
 }  // namespace
 
 void HouseAdNetwork::Initialize(std::function<void()> done) {
-    _firstInterstitialAt = static_cast<float>(ParseInt(RemoteConfig::Default().GetString(kQuietStartKey)).value_or(0));
+    _firstInterstitialAt = QuietStartSeconds();
     CallNextFrame(std::move(done));
 }
 
