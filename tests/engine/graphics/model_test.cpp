@@ -97,6 +97,20 @@ TEST_F(ModelTest, AMeshLosesItsBrokenTriangles) {
     EXPECT_THAT(model.Extent().Size(), IsAt(Vec3(4, 2, 0)));
 }
 
+TEST_F(ModelTest, AMeshCornerWhoseNormalPointsNowhereTakesTheFacesAroundIt) {
+    // Lit at its corners, a normal of no direction washes the triangles around it out with a light that is not theirs.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    ModelBuilder m;
+    m.Mesh({.positions = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}, {2, 0, 0}},
+            .normals = {{0, 0, 0}, {nan, 0, 0}, {0, 1e-9f, 0}, {0, 1, 0}, {0, 3, 0}},
+            .indices = {0, 2, 1, 1, 2, 3, 1, 3, 4}},
+           0xFFFFFF);
+    const Model model = m.Build();
+
+    ASSERT_EQ(model.Parts().size(), 1u);
+    EXPECT_THAT(model.Parts()[0].mesh->normals, testing::Each(IsAt(kUp)));
+}
+
 TEST_F(ModelTest, AViewHoldsOnlyWhatCanBeSeen) {
     AddBall({0, 0, 5});
     AddBall({0, 0, -5});

@@ -47,6 +47,17 @@ void DropBrokenTriangles(MeshData& mesh) {
     mesh.indices = std::move(kept);
 }
 
+/// A corner whose given normal points nowhere (nought, not a number, or too short) would be lit by a light that is not
+/// its surface's; it takes the normal of the faces around it instead.
+void FillNormalsWithoutDirection(MeshData& mesh) {
+    if (std::ranges::find(mesh.normals, Vec3(0)) == mesh.normals.end()) return;
+    MeshData faces{.positions = mesh.positions, .indices = mesh.indices};
+    SmoothNormals(faces);
+    for (std::size_t i = 0; i < mesh.normals.size(); ++i) {
+        if (mesh.normals[i] == Vec3(0)) mesh.normals[i] = faces.normals[i];
+    }
+}
+
 }  // namespace
 
 ModelBuilder::Scope ModelBuilder::At(Vec3 position, Vec3 turn, Vec3 scale) {
@@ -146,6 +157,7 @@ void ModelBuilder::Mesh(MeshData mesh, const Material& material) {
     const Vec3 half = glm::max(bounds.Size() / 2.0f, kThinnest);
     for (Vec3& position : mesh.positions) position = (position - bounds.Center()) / half;
     for (Vec3& normal : mesh.normals) normal = Normalized(normal * half / kThinnest);
+    FillNormalsWithoutDirection(mesh);
     Place({.center = bounds.Center(),
            .radius = glm::length(half),
            .halfSize = half,
