@@ -1,11 +1,18 @@
 #include "services/ad_config_data.h"
 
+#include <cmath>
+
 #include "engine/core/json.h"
+#include "engine/core/math.h"
 
 namespace {
 
 void Read(const Json& value, bool& field) { field = value.AsBool(field); }
-void Read(const Json& value, int& field) { field = value.AsInt(field); }
+/// Cut towards zero, and held to what an int can count: ten billion seconds between interstitials means never, not
+/// no wait at all, and ten billion clicks means no cap rather than no adverts.
+void Read(const Json& value, int& field) {
+    if (value.IsNumber()) field = RoundToInt(std::trunc(value.AsDouble()));
+}
 void Read(const Json& value, float& field) { field = value.AsFloat(field); }
 void Read(const Json& value, std::string& field) { field = value.AsString(field); }
 

@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 
 #include "data/price_switches.h"
@@ -5,6 +6,7 @@
 #include "engine/online/folder_server.h"
 #include "engine/online/server.h"
 #include "engine/storage/preferences.h"
+#include "services/ad_config_data.h"
 #include "services/ads_util.h"
 #include "services/backend_util.h"
 #include "support/services_test.h"
@@ -85,6 +87,19 @@ TEST_F(RemoteConfigTest, MissingAndMistypedMembersKeepTheRecordsDefaults) {
     EXPECT_EQ(Config().JetPackTime(), 15);
     EXPECT_EQ(Config().ListBtn(), "");
     EXPECT_EQ(Config().ListLock(), "1,0");
+}
+
+TEST(AdConfigDataTest, AWholeNumberBeyondAnIntMeansTheNearestOneThatFits) {
+    // An operator who writes ten billion seconds between interstitials means never, not no wait at all.
+    const Result<Json> document = Json::Parse(R"({"TimeBetweenShowFull": 99999999999, "MaxClickVideo": 1e12,
+        "MaxTimeLoadAOAInStart": -3000000000, "ShowRating": 2147483647.9, "InitPopupCheckPoint": -7.9})");
+    ASSERT_TRUE(document);
+    const AdConfigData config = AdConfigData::FromJson(*document);
+    EXPECT_EQ(config.timeBetweenShowFull, std::numeric_limits<int>::max());
+    EXPECT_EQ(config.maxClickVideo, std::numeric_limits<int>::max());
+    EXPECT_EQ(config.maxTimeLoadAOAInStart, std::numeric_limits<int>::min());
+    EXPECT_EQ(config.showRating, std::numeric_limits<int>::max());
+    EXPECT_EQ(config.initPopupCheckPoint, -7);
 }
 
 TEST_F(RemoteConfigTest, ABrokenDocumentIsNoRecordAndIsReportedOnce) {
