@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "accessory/as_pref.h"
@@ -89,8 +90,11 @@ std::string ItemAsset::TxtProcess() const {
             return price + "$";
         case EquipItemUnlockType::Gem:
             return price;
-        case EquipItemUnlockType::Reward:
-            return fmt::format("{}/{}", IsUnlock() ? price : std::to_string(CurrentAds()), price);
+        case EquipItemUnlockType::Reward: {
+            // Adverts come whole: a part of one still has to be watched, as the claim asks.
+            const std::string needed = FormatNumber(std::ceil(cost), "0");
+            return fmt::format("{}/{}", IsUnlock() ? needed : std::to_string(CurrentAds()), needed);
+        }
         default:
             return "Free";
     }

@@ -161,6 +161,10 @@ TEST_F(ItemAssetTest, ProgressIsSavedUnderItsKeysAndShownAsText) {
     advert.SetIsUnlock(true);
     EXPECT_EQ(advert.TxtProcess(), "5/5");
     EXPECT_EQ(gems.TxtProcess(), "30");
+    // A fraction of an advert is one more to watch: after two of 2.4 the item is still locked, and must not read 2/2.
+    const ItemAsset partAdvert{.itemId = 13, .unlockType = Reward, .cost = 2.4f};
+    partAdvert.SetCurrentAds(2);
+    EXPECT_EQ(partAdvert.TxtProcess(), "2/3");
     EXPECT_EQ((ItemAsset{.unlockType = IAP, .cost = 2}).TxtProcess(), "2$");
     EXPECT_EQ(ItemAsset{}.TxtProcess(), "Free");
     EXPECT_EQ(ItemAsset{.itemId = kNoItem}.TxtProcess(), "");
