@@ -31,8 +31,8 @@ void ReadCommon(const Json& json, ItemAsset& item) {
     item.avatarPath = json["avatarPath"].AsString();
     item.unlockType = static_cast<EquipItemUnlockType>(json["UnlockType"].AsInt());
     item.itemRank = static_cast<EquipItemRank>(json["ItemRank"].AsInt());
-    // A negative price would pay the player for claiming.
-    item.cost = std::clamp(json["Cost"].AsFloat(), 0.0f, kMaxCost);
+    // A negative price would pay the player for claiming, and one too large for a float would read as none at all.
+    item.cost = static_cast<float>(std::clamp(json["Cost"].AsDouble(), 0.0, double{kMaxCost}));
 }
 
 void Read(const Json& json, EquipItemAsset& item) {

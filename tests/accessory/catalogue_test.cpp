@@ -146,6 +146,15 @@ TEST_F(ItemAssetTest, APackCannotAskForThousandsOfLoads) {
     EXPECT_EQ(list->packs.at(0)->items.size(), 32u);
 }
 
+TEST_F(ItemAssetTest, APriceTooLargeForAFloatIsTheDearestAndNotFree) {
+    const Result<Json> document = Json::Parse(R"({"packs": [{"itemId": 1, "Cost": 1e99}, {"itemId": 2, "Cost": 40}]})");
+    ASSERT_TRUE(document);
+    const auto list = AccessoryPackListAsset::FromJson(*document);
+    if (!list) FAIL() << "the list was refused";
+    EXPECT_EQ(list->packs.at(0)->cost, 1e9f);
+    EXPECT_EQ(list->packs.at(1)->cost, 40);
+}
+
 TEST_F(ItemAssetTest, ProgressIsSavedUnderItsKeysAndShownAsText) {
     using enum EquipItemUnlockType;
     const ItemAsset advert{.itemId = 12, .unlockType = Reward, .cost = 5};
