@@ -54,6 +54,12 @@ TEST_F(HouseAdvertsTest, TheQuietStartHoldsHoweverItsSecondsAreWritten) {
         EXPECT_GT(game->SecondsRun(), 89);
         game.reset();
     }
+    // Seconds beyond any float hold the quiet for good, not for none at all.
+    const TemporaryFolder server;
+    const Json config = Json().Set("first_interstitial_after", 1e99).Set("ad_config", adConfig);
+    ASSERT_TRUE(Files::Write(server.Path() / "config.json", config.Dump()));
+    Launch({.server = server.Path().string()});
+    EXPECT_FALSE(game->WaitUntil([] { return AdsUtil::Instance().CanShowInter(); }, 100));
 }
 
 TEST_F(HouseAdvertsTest, TheBannerGivesWayToTheRectangleAndComesBackWithAllItsPictures) {

@@ -1,5 +1,8 @@
 #include "content/adverts/house_ad_network.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -14,10 +17,12 @@ constexpr int kAboveAllScreens = 10'000;
 /// The configuration's seconds after launch in which the network has no interstitial to give.
 constexpr std::string_view kQuietStartKey = "first_interstitial_after";
 
-/// A number or a text holding one, whole or not: a configuration written by a tool may well say 90.0.
+/// A number or a text holding one, whole or not: a configuration written by a tool may well say 90.0. One beyond any
+/// float keeps the quiet for good.
 float QuietStartSeconds() {
     const Result<Json> seconds = Json::Parse(RemoteConfig::Default().GetString(kQuietStartKey));
-    return seconds ? seconds->AsFloat(0) : 0;
+    constexpr double kLongest = std::numeric_limits<float>::max();
+    return seconds ? static_cast<float>(std::clamp(seconds->AsDouble(0), -kLongest, kLongest)) : 0;
 }
 
 }  // namespace
