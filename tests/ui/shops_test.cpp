@@ -1,6 +1,8 @@
+#include "accessory/screen/ui_item.h"
 #include "content/courses/zones/zones.h"
 #include "data/saves/key_pref.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/ui_rect.h"
 #include "engine/core/files.h"
 #include "flow/zones/model_trigger.h"
 #include "support/rewards_test.h"
@@ -69,6 +71,20 @@ TEST_F(ShopTest, WithTheWardrobeOnTheShopButtonOpensThatInstead) {
     EXPECT_FALSE(Session().IsPlaying());
     Taps({"Wardrobe/Close"});
     EXPECT_TRUE(Session().IsPlaying());
+}
+
+// A price as long as a server may ask for, such as 0/1000000000 adverts, fills its pill from side to side.
+TEST_F(ShopTest, AWardrobePriceThatFillsItsPillStaysClearOfItsAdvertAndGemMarks) {
+    StartPlain({.server = (Files::ProgramFolder() / "examples" / "server").string()});
+    Taps({"Hud/Shop"});
+    const auto cells = Scenes::FindAll<AccessorySystem::UIItem>();
+    ASSERT_FALSE(cells.empty());
+    for (const AccessorySystem::UIItem* cell : cells) {
+        const float textStart = cell->settings.txtQuantity->Object().Require<UiRect>().ScreenRect().min.x;
+        for (const SceneObject* mark : {&cell->settings.imgIcon->Object(), cell->settings.objGem.Get()}) {
+            EXPECT_GE(textStart, mark->Require<UiRect>().ScreenRect().Max().x) << mark->Name();
+        }
+    }
 }
 
 TEST_F(ShopTest, ACellTakesTheLastBackgroundForAHighPriceAndNoneFromAnEmptyList) {

@@ -102,7 +102,8 @@ void BuildCell(SceneObject& object) {
     cell.footer.Require<UiRect>().Place(Bottom(0, 27, 140, 32));
     cell.picture.Object().Require<UiRect>().Place(Fill(10, 6, 10, 44));
     const PillParts price = Pill(cell.footer, "icons/advert", "", Fill(), kInk);
-    price.text.Object().Require<UiRect>().Place(Fill(30, 0, 30, 1));
+    // Centred in the pill, and clear of the advert or gem mark on its left even when a long price fills it.
+    price.text.Object().Require<UiRect>().Place(Fill(36, 0, 36, 1));
     object.Add<UIItem>({.avatarImage = cell.picture,
                         .backgroundImage = background,
                         .objSelected = cell.selected,
