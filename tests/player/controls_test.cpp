@@ -118,6 +118,25 @@ TEST_F(ControlsTest, KeysRestWhileTheGameStandsStill) {
     EXPECT_EQ(Controls().move, Vec2(0, 1));
 }
 
+TEST_F(ControlsTest, AThumbLeftOnTheStickRestsWhileTheGameStandsStill) {
+    // A shop opened with the other hand stops play, as it does for a held key; the thumb still on the stick must not
+    // walk the player on behind it, and takes over again once play goes on.
+    Start();
+    game->Touch(0, Finger::Down, kStick);
+    game->Touch(0, Finger::Move, kStick + Vec2(0, -80));
+    Session().SetIsPlaying(false);
+    game->Frame();
+    const Vec3 stoppedAt = Position();
+    game->Wait(0.5);
+    EXPECT_EQ(Controls().move, Vec2(0));
+    EXPECT_LT(glm::distance(Position(), stoppedAt), 0.2f);
+    Session().SetIsPlaying(true);
+    game->Wait(0.1);
+    EXPECT_GT(Controls().move.y, 0.5f);
+    game->Touch(0, Finger::Up, kStick + Vec2(0, -80));
+    EXPECT_EQ(Controls().move, Vec2(0));
+}
+
 TEST_F(ControlsTest, TheSprintOverheatsAndCoolsDown) {
     Start();
     game->Key("Left Shift", true);

@@ -277,6 +277,23 @@ TEST_F(MapScreensTest, AJetpackButtonHiddenUnderTheFingerLetsGoOfTheFlight) {
     EXPECT_EQ(Player().PlayerInput().jetpack, 0);
 }
 
+TEST_F(MapScreensTest, AJetpackButtonStillHeldFliesNoFurtherBehindTheShop) {
+    Pref::SetBoosterJetpackFreeUses(1);
+    Tap("Hud/Jetpack");
+    const std::vector<Pressable> buttons = game->Buttons();
+    const auto up = std::ranges::find(buttons, "Jetpack/Up", &Pressable::name);
+    ASSERT_NE(up, buttons.end());
+    Input::PushFingerDown(1, up->point);
+    game->Wait(0.2);
+    Tap("Hud/Shop");
+    const float height = Position().y;
+    game->Wait(1);
+    EXPECT_NEAR(Position().y, height, 0.05f);
+    Tap("Shop/Close");
+    EXPECT_GT(Position().y, height + 0.5f);
+    Input::PushFingerUp(1, up->point);
+}
+
 TEST_F(MapScreensTest, CountersCountToTheLastAmountEvenWhileTheGameIsStopped) {
     Time::SetScale(0);
     Pref::SetGameCoin(500);

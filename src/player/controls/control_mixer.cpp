@@ -6,8 +6,18 @@
 #include "player/player_camera.h"
 #include "player/player_controller.h"
 
+bool ControlMixer::GameStandsStill() {
+    const GameManager* session = GameManager::Instance();
+    return session && (!session->IsPlaying() || Time::Scale() <= 0);
+}
+
+template <class T>
+T ControlMixer::Moving(T value) {
+    return GameStandsStill() ? T{} : value;
+}
+
 void ControlMixer::Move(Source source, Vec2 direction) {
-    settings.output->VirtualMoveInput(_move.Set(source, direction));
+    settings.output->VirtualMoveInput(Moving(_move.Set(source, direction)));
 }
 
 void ControlMixer::Jump(Source source, bool pressed) {
@@ -16,7 +26,7 @@ void ControlMixer::Jump(Source source, bool pressed) {
 }
 
 void ControlMixer::Jetpack(Source source, int direction) {
-    settings.output->VirtualJetPackInput(_jetpack.Set(source, direction));
+    settings.output->VirtualJetPackInput(Moving(_jetpack.Set(source, direction)));
 }
 
 void ControlMixer::Sprint(bool sprinting) {
@@ -31,7 +41,7 @@ void ControlMixer::OnFrame() {
 
     const GameManager* session = GameManager::Instance();
     if (!session) return;
-    if (settings.keys) settings.keys->SetEnabled(session->IsPlaying() && Time::Scale() > 0);
+    if (settings.keys) settings.keys->SetEnabled(!GameStandsStill());
     // A button that is hidden under the finger reports no release. A flight can end with a jetpack button held, even
     // while the player lies dead and the state's own exit does not run, so that release is passed on.
     if (session->Player()->IsIn<Test::OnJetPackState>()) {

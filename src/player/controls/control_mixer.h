@@ -6,7 +6,9 @@ class KeyActions;
 class UICanvasControllerInput;
 
 /// Merges fingers and keys into one input, so that letting go of one never cancels the other, and turns the drags of a
-/// frame into one turn of the camera. It writes only what has changed.
+/// frame into one turn of the camera. It writes only what has changed. While the game stands still nothing moves the
+/// player: a popup blocks new presses, but a finger that was already on the stick or a jetpack button goes on
+/// reporting every frame, and takes over again once play goes on.
 class ControlMixer final : public Component {
 public:
     enum class Source { Touch, Keys };
@@ -39,6 +41,11 @@ private:
     void OnFrame() override;
     void OnDisable() override;
     void WriteLook(Vec2 degrees);
+    /// While a popup holds play or time stands still.
+    static bool GameStandsStill();
+    /// Nothing while the game stands still.
+    template <class T>
+    static T Moving(T value);
 
     Merged<Vec2> _move;
     Merged<bool> _jump;
