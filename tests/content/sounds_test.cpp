@@ -200,6 +200,30 @@ TEST_F(HearingTest, ALoopSetsInSmoothlyWhereAnEffectStrikesAtOnce) {
     }
 }
 
+TEST_F(HearingTest, CopiesOfASoundBegunTogetherAreHeardOnceAtTheLoudestAndTakeOneVoice) {
+    // A volley of turrets that fire together, the nearest the loudest.
+    const AudioClip shot = Hum(500);
+    std::vector<AudioSource*> guns;
+    for (const float volume : {0.2f, 1.0f, 0.5f}) {
+        guns.push_back(&AddObject().Add<AudioSource>({.clip = shot, .volume = volume, .playOnEnable = true}));
+    }
+    EXPECT_NEAR(LevelAt(Listen(), 500), 0.3f, 0.01f);
+    EXPECT_TRUE(std::ranges::all_of(guns, &AudioSource::IsPlaying));
+    // Each still plays on its own: a copy stopped, even the loudest, leaves the others heard at their level.
+    guns[1]->Stop();
+    EXPECT_NEAR(LevelAt(Listen(), 500), 0.15f, 0.01f);
+    for (AudioSource* gun : guns) gun->Object().Destroy();
+
+    // A hundred coins taken at once leave voices for what comes next.
+    auto& rewards = AddObject().Add<AudioSource>();
+    for (int coin = 0; coin < 100; ++coin) rewards.PlayOnce(shot);
+    RunFrames();
+    AddObject().Add<AudioSource>({.clip = Hum(700), .playOnEnable = true});
+    const std::vector<float> heard = Listen();
+    EXPECT_NEAR(LevelAt(heard, 500), 0.3f, 0.01f);
+    EXPECT_NEAR(LevelAt(heard, 700), 0.3f, 0.01f);
+}
+
 TEST_F(HearingTest, FinishedSoundsGiveTheirVoicesBack) {
     for (int click = 0; click < 100; ++click) {
         AudioSystem::Instance().PlaySoundUIClick();

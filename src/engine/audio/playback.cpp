@@ -12,6 +12,12 @@ AudioOutput* Output() { return Engine::Current().BackEnd<AudioOutput>(); }
 bool Loops(const Playback::Sound& sound) { return !sound.isOneShot && sound.source->settings.loop; }
 float PitchOf(const Playback::Sound& sound) { return std::max(sound.source->settings.pitch, kMinPitch); }
 
+/// Copies of one clip begun in the same frame, which play in step for as long as both last.
+bool AreTwins(const Playback::Sound& one, const Playback::Sound& other) {
+    return one.begun == other.begun && one.clip == other.clip && Loops(one) == Loops(other) &&
+           PitchOf(one) == PitchOf(other) && !one.source->IsPaused() && !other.source->IsPaused();
+}
+
 /// Full volume over the first third of the range, which the camera's distance from the player stays within.
 float Falloff(const AudioSource& source) {
     const float range = source.settings.range;
@@ -33,7 +39,8 @@ bool Playback::IsMuted() { return !Output() || !Output()->IsConnected(); }
 
 void Playback::Start(AudioSource& source, const AudioClip& clip, float volumeScale, bool isOneShot) {
     if (clip.Length() <= 0 || !source.IsActiveAndEnabled()) return;
-    _sounds.push_back({.source = &source, .clip = clip, .volumeScale = volumeScale, .isOneShot = isOneShot});
+    _sounds.push_back(
+        {.source = &source, .clip = clip, .volumeScale = volumeScale, .isOneShot = isOneShot, .begun = _frame});
 }
 
 void Playback::Stop(const AudioSource& source, bool oneShotsToo) {
@@ -50,9 +57,8 @@ void Playback::OnPhase(FramePhase phase) {
         if (const bool muted = IsMuted(); std::exchange(_wasMuted, muted) != muted) muteChanged.Raise(muted);
     } else if (phase == FramePhase::End) {
         Advance();
-        if (AudioOutput* output = Output()) {
-            for (Sound& sound : _sounds) Voice(sound, *output);
-        }
+        if (AudioOutput* output = Output()) VoiceAll(*output);
+        ++_frame;
     }
 }
 
@@ -85,8 +91,24 @@ float Playback::GainOf(const Sound& sound) const {
     return Clamp01(settings.volume * sound.volumeScale) * group.Gain() * Falloff(*sound.source);
 }
 
-void Playback::Voice(Sound& sound, AudioOutput& output) const {
-    const AudioOutput::VoiceState state{GainOf(sound), PitchOf(sound), Loops(sound)};
+void Playback::VoiceAll(AudioOutput& output) {
+    // Copies of a clip begun together, as when turrets fire in one volley or coins are taken at once, would add up to
+    // one sound many times as loud and take a voice each: the first is heard for all, at the loudest one's level.
+    for (std::size_t i = 0; i < _sounds.size(); ++i) {
+        Sound& sound = _sounds[i];
+        float gain = GainOf(sound);
+        bool isCopy = false;
+        for (std::size_t j = 0; j < _sounds.size() && !isCopy; ++j) {
+            if (j == i || !AreTwins(sound, _sounds[j])) continue;
+            isCopy = j < i;
+            gain = std::max(gain, GainOf(_sounds[j]));
+        }
+        Voice(sound, output, isCopy ? 0 : gain);
+    }
+}
+
+void Playback::Voice(Sound& sound, AudioOutput& output, float gain) const {
+    const AudioOutput::VoiceState state{gain, PitchOf(sound), Loops(sound)};
     // What cannot be heard takes no voice, however many sources a course has.
     if (state.gain <= 0 || sound.source->IsPaused()) {
         if (const auto voice = std::exchange(sound.voice, std::nullopt)) output.Stop(*voice);

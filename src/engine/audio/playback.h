@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,8 @@ public:
         AudioClip clip;
         float volumeScale = 1;
         bool isOneShot = false;
+        /// The frame it was begun in.
+        std::uint64_t begun = 0;
         double time = 0;
         bool isNew = true;
         bool wasHeard = false;
@@ -38,7 +41,8 @@ private:
     void OnPhase(FramePhase phase) override;
     void OnAppPause(bool paused) override;
     void Advance();
-    void Voice(Sound& sound, AudioOutput& output) const;
+    void VoiceAll(AudioOutput& output);
+    void Voice(Sound& sound, AudioOutput& output, float gain) const;
     void Silence(Sound& sound);
     void SilenceAll();
     float GainOf(const Sound& sound) const;
@@ -51,4 +55,5 @@ private:
     };
     std::vector<Tail> _tails;
     bool _wasMuted;
+    std::uint64_t _frame = 0;
 };
