@@ -74,7 +74,9 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
 
     Engine& engine = (*application)->GetEngine();
     engine.Provide<GraphicsDevice>((*window)->Device());
-    engine.Provide<AudioOutput>(OpenAlOutput::OpenDevice());
+    std::shared_ptr<OpenAlOutput> sound = OpenAlOutput::OpenDevice();
+    if (!sound) Log::Warning("There is no sound device: the game plays on without sound");
+    engine.Provide<AudioOutput>(std::move(sound));
     engine.Provide<DeviceBackEnd>(std::make_shared<DesktopDevice>());
     Play(engine, **window);
     return 0;

@@ -36,6 +36,12 @@ protected:
         ASSERT_TRUE(Eventually([&] { return display->Output().ends_with('\n'); })) << display->ErrorOutput();
     }
 
+    static int Occurrences(std::string_view text, std::string_view part) {
+        int count = 0;
+        for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+        return count;
+    }
+
     bool Recorded(const std::string& file, std::string_view text) const {
         const Result<std::string> contents = Files::Read(data.Path() / file);
         return contents && contents->find(text) != std::string::npos;
@@ -137,6 +143,23 @@ TEST_F(ProgramTest, ATermThatLandsOnAnotherThreadSavesAndQuitsAlike) {
     Launch({.dataFolder = data.Path()});
     EXPECT_TRUE(Preferences::HasKey("REMOVE_ADS_UI_PROMPT_ALLOWED_THIS_ENTRY"));
     game.reset();
+}
+
+TEST_F(ProgramTest, SaysOnceThatItHasNoSoundDeviceAndPlaysOnWithout) {
+    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    for (const char* drivers : {"null", "nowhere"}) {
+        std::filesystem::remove(data.Path() / "skyhop.log");
+        std::filesystem::remove(data.Path() / "events.jsonl");
+        ChildProcess program(On({"env", fmt::format("ALSOFT_DRIVERS={}", drivers),
+                                 (Files::ProgramFolder() / "skyhop").string(), "--data-dir", data.Path().string()}));
+        ASSERT_TRUE(Eventually([&] { return Recorded("events.jsonl", "remote_load_result"); }))
+            << program.ErrorOutput();
+        program.Signal(SIGTERM);
+        EXPECT_EQ(program.Wait(), 0) << program.ErrorOutput();
+        const Result<std::string> log = Files::Read(data.Path() / "skyhop.log");
+        ASSERT_TRUE(log);
+        EXPECT_EQ(Occurrences(*log, "no sound device"), drivers == std::string_view("null") ? 0 : 1) << drivers;
+    }
 }
 
 // A shot still to come is kept through a later one that is refused for want of a file name.

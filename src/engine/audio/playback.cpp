@@ -54,7 +54,10 @@ void Playback::Stop(const AudioSource& source, bool oneShotsToo) {
 void Playback::OnPhase(FramePhase phase) {
     if (phase == FramePhase::Input) {
         if (Engine::Current().IsFrozen()) SilenceAll();
-        if (const bool muted = IsMuted(); std::exchange(_wasMuted, muted) != muted) muteChanged.Raise(muted);
+        if (const bool muted = IsMuted(); std::exchange(_wasMuted, muted) != muted) {
+            if (muted && Output()) Log::Warning("The sound device has gone away: the game plays on without sound");
+            muteChanged.Raise(muted);
+        }
     } else if (phase == FramePhase::End) {
         Advance();
         if (AudioOutput* output = Output()) VoiceAll(*output);

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_output.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -33,6 +34,32 @@ TEST_F(AudioSourceTest, ALoopPlaysUntilItsObjectIsSwitchedOff) {
     source.Object().SetActive(false);
     source.Play();
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, ADeviceThatGoesAwayIsLoggedOnceAndPlayGoesOnSilently) {
+    struct Device final : AudioOutput {
+        bool IsConnected() const override { return connected; }
+        std::optional<VoiceId> Start(const AudioClip::Samples&, float, VoiceState) override { return voices++; }
+        void Adjust(VoiceId, VoiceState) override {}
+        void Stop(VoiceId) override {}
+        bool connected = true;
+        VoiceId voices = 0;
+    };
+    const auto device = std::make_shared<Device>();
+    engine->Provide<AudioOutput>(device);
+    std::vector<bool> changes;
+    struct Listener : Referable {
+    } listener;
+    Audio::MuteChanged().Connect(listener, [&](bool muted) { changes.push_back(muted); });
+    AudioSource& source = AddObject().Add<AudioSource>({.clip = AudioClip("Second", 1, {}), .loop = true});
+    source.Play();
+    RunSeconds(0.5);
+    EXPECT_EQ(log.TakeWarnings("sound device"), 0);
+    device->connected = false;
+    RunSeconds(3);
+    EXPECT_EQ(log.TakeWarnings("sound device"), 1);
+    EXPECT_THAT(changes, testing::ElementsAre(true));
+    EXPECT_TRUE(source.IsPlaying());
 }
 
 }  // namespace
