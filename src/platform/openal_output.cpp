@@ -86,6 +86,7 @@ OpenAlOutput::OpenAlOutput(std::unique_ptr<Connection> connection) : _connection
         _voices.push_back(voice);
     }
     _freeVoices = _voices;
+    _voiceSamples.resize(_voices.size());
 }
 
 OpenAlOutput::~OpenAlOutput() {
@@ -126,6 +127,7 @@ std::optional<AudioOutput::VoiceId> OpenAlOutput::Start(const AudioClip::Samples
     const VoiceId voice = _freeVoices.back();
     _freeVoices.pop_back();
     alSourcei(voice, AL_BUFFER, static_cast<ALint>(BufferOf(samples)));
+    SamplesOf(voice) = samples;
     // The device fades in a voice that begins past the first sample. A loop begins where its own end runs on, not in
     // silence, so it starts one sample in; an effect starts on its first, which keeps its attack sharp.
     if (state.loop && fromSeconds * AudioClip::kSampleRate < 1) {
@@ -156,6 +158,17 @@ void OpenAlOutput::Free(VoiceId voice) {
     alSourceStop(voice);
     alSourcei(voice, AL_BUFFER, 0);
     _freeVoices.push_back(voice);
+    SamplesOf(voice) = nullptr;
+    // The device's copy of samples that nobody plays any longer, once their clip has let them go.
+    std::erase_if(_buffers, [](const auto& entry) {
+        if (entry.first.use_count() > 1) return false;
+        alDeleteBuffers(1, &entry.second);
+        return true;
+    });
+}
+
+AudioClip::Samples& OpenAlOutput::SamplesOf(VoiceId voice) {
+    return _voiceSamples[static_cast<std::size_t>(std::ranges::find(_voices, voice) - _voices.begin())];
 }
 
 void OpenAlOutput::TakeBackFaded() {

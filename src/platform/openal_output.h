@@ -41,12 +41,15 @@ private:
     /// Seconds of the device's own time: what it has played, for the loopback device.
     double Now() const;
     void Free(VoiceId voice);
+    /// What a taken voice plays, held so that its device copy is kept while it does.
+    AudioClip::Samples& SamplesOf(VoiceId voice);
     /// Frees the voices whose fades are over, or, when none is free, the one that has faded longest.
     void TakeBackFaded();
 
     std::unique_ptr<Connection> _connection;
     std::vector<VoiceId> _voices;
     std::vector<VoiceId> _freeVoices;
+    std::vector<AudioClip::Samples> _voiceSamples;
     std::vector<Fade> _fades;
     std::uint64_t _capturedSamples = 0;
     std::map<AudioClip::Samples, unsigned> _buffers;

@@ -1,5 +1,7 @@
 #include "content/sounds/sounds.h"
 
+#include <atomic>
+
 #include "content/sounds/synth.h"
 #include "data/audio/audio_system.h"
 #include "data/catalogues/catalogues.h"
@@ -222,6 +224,38 @@ TEST_F(HearingTest, CopiesOfASoundBegunTogetherAreHeardOnceAtTheLoudestAndTakeOn
     const std::vector<float> heard = Listen();
     EXPECT_NEAR(LevelAt(heard, 500), 0.3f, 0.01f);
     EXPECT_NEAR(LevelAt(heard, 700), 0.3f, 0.01f);
+}
+
+TEST_F(HearingTest, ATunesSamplesAreLetGoOnceNothingPlaysItAndMadeAgainWhenItIsNextHeard) {
+    std::atomic<int> made = 0;
+    const AudioClip tune("Tune", 4, [&made](std::span<float> samples) {
+        ++made;
+        for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.3f * std::sin(2 * kPi * 500 * i / kRate);
+    });
+    const auto play = [&] {
+        SceneObject& object = AddObject();
+        object.Add<AudioSource>({.clip = tune, .loop = true, .playOnEnable = true});
+        RunFrames(2);
+        while (Background::IsBusy()) RunFrames();
+        return &object;
+    };
+    SceneObject* music = play();
+    EXPECT_NEAR(LevelAt(Listen(), 500), 0.3f, 0.01f);
+    // Kept while it plays, heard or not.
+    engine->SetPaused(true);
+    EXPECT_EQ(PeakOf(Listen()), 0);
+    engine->SetPaused(false);
+    EXPECT_NEAR(LevelAt(Listen(), 500), 0.3f, 0.01f);
+    EXPECT_EQ(made, 1);
+
+    // Its scene ends, and the next sound takes the faded voice back.
+    music->Destroy();
+    Listen();
+    AudioSystem::Instance().PlaySFX(Hum(700), 1);
+    Listen();
+    music = play();
+    EXPECT_EQ(made, 2);
+    EXPECT_NEAR(LevelAt(Listen(), 500), 0.3f, 0.01f);
 }
 
 TEST_F(HearingTest, FinishedSoundsGiveTheirVoicesBack) {

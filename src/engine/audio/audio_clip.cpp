@@ -25,6 +25,8 @@ struct AudioClip::Data {
     float seconds = 0;
     Renderer renderer;
     Samples samples;
+    /// A long clip's samples once handed out, which live for as long as those who play them hold them.
+    std::weak_ptr<const std::vector<float>> lent;
     bool requested = false;
 };
 
@@ -40,19 +42,26 @@ float AudioClip::Length() const { return _data ? _data->seconds : 0; }
 
 AudioClip::Samples AudioClip::Render() const {
     if (!_data) return nullptr;
+    if (Samples lent = _data->lent.lock()) return lent;
     if (!_data->samples) _data->samples = MakeSamples(_data->seconds, _data->renderer);
     return _data->samples;
 }
 
 AudioClip::Samples AudioClip::Request() const {
     if (Length() <= kLongClipSeconds) return Render();
-    if (!_data->samples && !std::exchange(_data->requested, true)) {
+    if (Samples lent = _data->lent.lock()) return lent;
+    if (_data->samples) {
+        _data->lent = _data->samples;
+        return std::exchange(_data->samples, nullptr);
+    }
+    if (!std::exchange(_data->requested, true)) {
         const auto made = std::make_shared<Samples>();
         Background::Run([made, seconds = _data->seconds,
                          renderer = _data->renderer](std::stop_token) { *made = MakeSamples(seconds, renderer); },
                         [made, data = _data] {
-                            if (!data->samples) data->samples = *made;
+                            data->requested = false;
+                            if (!data->samples && data->lent.expired()) data->samples = *made;
                         });
     }
-    return _data->samples;
+    return nullptr;
 }

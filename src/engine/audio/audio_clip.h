@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-/// A mono sound. Its samples are made when it is first heard, so a run without a sound device never makes them. Copies
-/// are cheap and count as the same clip: `Resources::Load<AudioClip>("sounds/jump")`.
+/// A mono sound. Its samples are made when it is first heard, so a run without a sound device never makes them. A long
+/// clip's samples, such as a tune's, are kept only while something plays them and made again when it is next heard:
+/// the tunes of every map would otherwise stay in memory for the rest of the run. Copies are cheap and count as the
+/// same clip: `Resources::Load<AudioClip>("sounds/jump")`.
 class AudioClip {
 public:
     static constexpr int kSampleRate = 32000;
@@ -26,7 +28,8 @@ public:
 
     /// Makes the samples now, if they are not made yet.
     Samples Render() const;
-    /// The same for a short clip. A long one is begun in the background, and gives null until it is ready.
+    /// The same for a short clip. A long one is begun in the background, and gives null until it is ready; whoever
+    /// plays it holds on to what it gives for as long as it plays.
     Samples Request() const;
 
     bool operator==(const AudioClip&) const = default;

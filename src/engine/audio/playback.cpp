@@ -119,10 +119,13 @@ void Playback::Voice(Sound& sound, AudioOutput& output, float gain) const {
     }
     if (sound.voice) {
         if (state != sound.state) output.Adjust(*sound.voice, state);
-    } else if (const AudioClip::Samples samples = sound.clip.Request()) {
-        // A loop that had to wait for its samples still begins at its beginning.
-        if (!std::exchange(sound.wasHeard, true) && state.loop) sound.time = 0;
-        sound.voice = output.Start(samples, static_cast<float>(sound.time), state);
+    } else {
+        if (!sound.samples) sound.samples = sound.clip.Request();
+        if (sound.samples) {
+            // A loop that had to wait for its samples still begins at its beginning.
+            if (!std::exchange(sound.wasHeard, true) && state.loop) sound.time = 0;
+            sound.voice = output.Start(sound.samples, static_cast<float>(sound.time), state);
+        }
     }
     sound.state = state;
 }

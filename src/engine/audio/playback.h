@@ -22,6 +22,8 @@ public:
         double time = 0;
         bool isNew = true;
         bool wasHeard = false;
+        /// Held from when they are ready until the sound ends, so that a long clip's stay made while it plays.
+        AudioClip::Samples samples;
         std::optional<AudioOutput::VoiceId> voice;
         AudioOutput::VoiceState state;
     };
