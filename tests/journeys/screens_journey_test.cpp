@@ -1,11 +1,23 @@
 // The map's screens as a player meets them: opened by taps, over a game that may be held still.
+#include "data/saves/key_pref.h"
 #include "data/saves/pref.h"
 #include "engine/canvas/graphic.h"
+#include "engine/storage/preferences.h"
+#include "framework/helpers/helper.h"
 #include "support/game_test.h"
 #include "ui/gui_manager.h"
 #include "ui/mess_gui.h"
 
 namespace {
+
+/// Runs a check after each frame's updates, on the frame that is then drawn.
+class EachFrame final : public Component {
+public:
+    std::function<void()> check;
+
+private:
+    void OnAfterFrame() override { check(); }
+};
 
 class ScreensJourney : public GameTest {
 protected:
@@ -62,6 +74,21 @@ TEST_F(ScreensJourney, AMapsFirstFrameShowsTheSavedJumpPower) {
     game->Open("JumpEvolution");
     game->afterFrame = nullptr;
     EXPECT_THAT(firstSight, ::testing::Contains("50 / 200 (25%)"));
+}
+
+// The frame whose tap leaves a map is drawn, and stays on screen while Home is built. Its clock used to read 00:00,
+// and the time of that frame was saved as Home's.
+TEST_F(ScreensJourney, TheFrameThatLeavesAMapStillShowsItsOwnPlayTime) {
+    Launch().Open("Obby");
+    game->Wait(3);
+    std::vector<std::string> lastSight;
+    Scenes::Current().Add("Watch").Add<EachFrame>().check = [&] { lastSight = game->Texts(); };
+    game->Tap("Hud/Home");
+    ASSERT_EQ(game->SceneName(), "Home");
+    const float played = Preferences::GetFloat(KeyPref::TimePlayForScene(SceneType::Obby));
+    EXPECT_GT(played, 3);
+    EXPECT_THAT(lastSight, ::testing::Contains(PimEx::Helper::SecondsToTimeFormat(played)));
+    EXPECT_FALSE(Preferences::HasKey(KeyPref::TimePlayForScene(SceneType::Home)));
 }
 
 }  // namespace

@@ -101,13 +101,18 @@ void GameManager::TickBonusGiftTimer() {
 
 // Saved progress.
 
-SceneType GameManager::ProgressSceneType() const {
+SceneType GameManager::ProgressSceneType() const { return _progressScene.value_or(SceneNowShown()); }
+
+SceneType GameManager::SceneNowShown() const {
     if (IsGuessRoom()) return SceneType::Guess;
     if (IsJumpEvolutionMode()) return SceneType::JumpEvolution;
     return SplashSceneManager::Instance().CurrentScene();
 }
 
-void GameManager::SyncProgressScene() { SplashSceneManager::Instance().SetCurrentScene(ProgressSceneType()); }
+void GameManager::SyncProgressScene() {
+    _progressScene = SceneNowShown();
+    SplashSceneManager::Instance().SetCurrentScene(*_progressScene);
+}
 
 int GameManager::CheckPointCurrent() const { return Pref::GetCheckPointCurrent(ProgressSceneType()); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "data/session_info.h"
@@ -122,6 +123,8 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
+    /// The progress scene as the scene manager tells it now.
+    SceneType SceneNowShown() const;
     void SyncProgressScene();
     void NormalizeSavedProgress();
     void AppendCheckPoints();
@@ -142,6 +145,10 @@ private:
     /// The saved play time, summed more finely than it is saved: after days on one map a frame is shorter than a
     /// step of the saved value, and adding it there would do nothing.
     double _playTime = 0;
+    /// The map that this session plays, kept from its start. The scene manager's current scene turns to the next scene
+    /// as soon as one is asked for, while this one still plays out that frame, which stays on screen while the next is
+    /// built: read from there, that frame would count its play time, and show its clock, under the next scene.
+    std::optional<SceneType> _progressScene;
     int _initPopupCheckPoint = 2;
     int _showRating = 99;
     BonusGiftTimer _bonusGift;
