@@ -1,3 +1,7 @@
+#include <array>
+#include <chrono>
+#include <thread>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/core/files.h"
@@ -210,6 +214,40 @@ TEST_F(DrawingTest, AKeptScreenLooksLikeAFreshOneWhileThingsMoveFadeAndGo) {
     --frame;
     keeping.Capture(Renderer::Quality::Fast);
     EXPECT_EQ(keeping.Figures().drawCalls, 1) << "a still screen is not painted again";
+}
+
+TEST_F(DrawingTest, PhotographsThatAFrameInPlayHasNoTimeForComeInLaterFramesAndAreShownOnceMade) {
+    // Each longer to make than a frame in play may spend on photographs, as a shop's icons together are.
+    int builds = 0;
+    const auto slow = [&builds](Color color) {
+        return Sprite::Icon(
+            [&builds, color] {
+                ++builds;
+                std::this_thread::sleep_for(std::chrono::milliseconds(15));
+                return Block(Vec3(1), Material::Glow(color));
+            },
+            {.size = {30, 30}});
+    };
+    const std::array icons{slow(kRed), slow(kGreen), slow(kBlue)};
+    const Sketch screen([&](DrawList& list) {
+        list.DrawBox({{0, 0}, {100, 20}}, {.color = kWhite});
+        for (std::size_t i = 0; i < icons.size(); ++i)
+            list.DrawSprite({{5 + 32 * static_cast<float>(i), 40}, {30, 30}}, icons[i]);
+    });
+    const auto context = GlContext::OpenOffscreen();
+    ASSERT_TRUE(context) << context.Error();
+    Renderer inPlay;
+    inPlay.Capture(Renderer::Quality::Fast);
+    EXPECT_LT(builds, 3) << "the frame waited for every photograph";
+    Bitmap kept;
+    for (int frame = 0; frame < 4; ++frame) kept = inPlay.Capture(Renderer::Quality::Fast);
+    EXPECT_EQ(builds, 3) << "each is made once";
+
+    Renderer fresh;
+    const Bitmap expected = fresh.Capture();
+    const auto alike = [](int a, int b) { return std::abs(a - b) <= 3; };
+    EXPECT_TRUE(std::ranges::equal(kept.bytes, expected.bytes, alike));
+    EXPECT_THAT(kept.At(20, kSide - 1 - 55), Shows(kRed));
 }
 
 TEST_F(DrawingTest, AFrameDrawnOverTheLastLeavesNothingOfItBehind) {

@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "engine/canvas/image.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/scene.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr int kSamples = 4;
 constexpr float kBestDetail = 1.6f;
@@ -31,6 +34,10 @@ constexpr Color kEmptyScreen = 0x24144A;
 /// Slow steps in each frame before the first whole one, and how many such frames there may be.
 constexpr int kStepsWhileWarmingUp = 1;
 constexpr int kMostFramesBeforeWhole = 30;
+/// How long a frame in play on the processor may spend making photographs before the rest wait for the next frame. A
+/// shop opens with a dozen or more icons and a large preview, which made in one frame held the game up for a fifth of
+/// a second; spread out, they arrive while the popup is still growing.
+constexpr std::chrono::duration<double, std::milli> kPhotographsPerFrame{10};
 
 void Bind(unsigned framebuffer, glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -106,6 +113,10 @@ unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow, bool warmingUp)
     const glm::ivec2 size = Screen::Size();
     const bool best = quality == Quality::Best;
     const Camera* camera = Camera::Main();
+    // A scene's first frame is still behind its loading screen, and makes all it needs at once; warming up has a
+    // limit of its own.
+    _photographTime = best || _sceneIsNew || warmingUp ? std::nullopt : std::optional(Clock::duration{});
+    _picturesHeldBack = false;
 
     _mainView.Begin({.viewpoint = camera ? camera->View() : Viewpoint(),
                      .pixels = size,
@@ -127,7 +138,7 @@ unsigned Renderer::DrawFrame(Quality quality, bool mayUseWindow, bool warmingUp)
     if (!best) _scenePass.ReleaseShadowMap();
     if (best) _screenCache.Forget();
     // A screen with parts held back must not be kept as it is.
-    const bool screenKept = !best && !warmingUp && _screenCache.Update(_screen, size);
+    const bool screenKept = !best && !warmingUp && !_picturesHeldBack && _screenCache.Update(_screen, size);
 
     const Atmosphere atmosphere = _mainView.Sky().value_or(Atmosphere{});
     const bool refined = best && !_mainView.Batches().empty();
@@ -182,8 +193,15 @@ void Renderer::MakePictures(const DrawList& list) {
         if (!batch.sprite || IsTarget(batch.sprite)) continue;
         const int height = _sprites.MissingHeight(batch.sprite, batch.pixelHeight);
         const bool isPhoto = std::holds_alternative<SpriteSource::Photo>(batch.sprite.Source()->content);
-        if (height == 0 || (isPhoto && !_shaders.TakeStep())) continue;
+        if (height == 0) continue;
+        if (isPhoto && _photographTime && *_photographTime >= kPhotographsPerFrame) {
+            _picturesHeldBack = true;
+            continue;
+        }
+        if (isPhoto && !_shaders.TakeStep()) continue;
+        const Clock::time_point start = Clock::now();
         _sprites.Store(batch.sprite, height, MakePicture(*batch.sprite.Source(), height));
+        if (isPhoto && _photographTime) *_photographTime += Clock::now() - start;
     }
 }
 

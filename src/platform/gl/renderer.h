@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "platform/gl/paint_pass.h"
 #include "platform/gl/scene_pass.h"
 #include "platform/gl/screen_cache.h"
@@ -64,4 +67,7 @@ private:
     int _framesBeforeWhole = 0;  ///< Drawn to the window with slow steps limited, before the first whole one.
     bool _wholeFrameShown = false;
     Ref<SceneObject> _allPreparedUnder;  ///< The root of the held-back scene whose pictures are all made.
+    /// Spent on photographs in this frame, when they are limited.
+    std::optional<std::chrono::steady_clock::duration> _photographTime;
+    bool _picturesHeldBack = false;  ///< Whether a picture this frame shows waits for a later frame.
 };
