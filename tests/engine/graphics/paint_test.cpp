@@ -1,6 +1,7 @@
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/paint/sprite.h"
 #include "engine/graphics/paint/text_layout.h"
+#include "engine/graphics/view/studio.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -82,6 +83,53 @@ TEST_F(PaintTest, AMissingPictureIsReportedOnceAndByName) {
     missing.Size();
     missing.Size();
     EXPECT_EQ(log.TakeErrors("icons/nothing.svg"), 1);
+}
+
+TEST_F(PaintTest, AnOutlineCoversWhatLiesWithinItsWidthOfTheOpaqueAndNothingElse) {
+    // A soft-edged disc that touches the picture's left edge, a lone pixel a quarter covered, and a see-through square.
+    Bitmap picture(60, 40);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const float distance = glm::length(Vec2(x - 8, y - 20));
+            if (distance < 12) picture.Set(x, y, Color(1, 0, 0).WithAlpha(Clamp01(12 - distance)));
+        }
+    }
+    picture.Set(40, 8, Color(0, 1, 0).WithAlpha(0.25f));
+    for (int y = 26; y < 32; ++y) {
+        for (int x = 44; x < 50; ++x) picture.Set(x, y, Color(0, 0, 1).WithAlpha(0.5f));
+    }
+    // Each pixel takes the most that any pixel in reach gives: the width and its alpha, less the distance to it.
+    const auto expected = [&picture](float width, Color color) {
+        Bitmap outlined = picture;
+        const int reach = CeilToInt(width);
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                float cover = 0;
+                for (int dy = -reach; dy <= reach; ++dy) {
+                    for (int dx = -reach; dx <= reach; ++dx) {
+                        const int nx = x + dx;
+                        const int ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= picture.width || ny >= picture.height) continue;
+                        const float alpha = picture.At(nx, ny).a;
+                        if (alpha > 0) cover = std::max(cover, width + alpha - glm::length(Vec2(dx, dy)));
+                    }
+                }
+                const Color front = picture.At(x, y);
+                if (front.a == 1 || cover <= 0) continue;
+                const float alpha = front.a + Clamp01(cover) * color.a * (1 - front.a);
+                outlined.Set(x, y, Mix(color, front, front.a / alpha).WithAlpha(alpha));
+            }
+        }
+        return outlined;
+    };
+    for (const float width : {1.0f, 2.5f, 8.4f}) {
+        const Color color = Color(1, 1, 1).WithAlpha(0.9f);
+        Bitmap outlined = picture;
+        Studio::AddOutline(outlined, width, color);
+        EXPECT_EQ(outlined.bytes, expected(width, color).bytes) << "width " << width;
+        EXPECT_EQ(outlined.At(8, 20), picture.At(8, 20)) << "the opaque is left as it was";
+        EXPECT_EQ(outlined.At(59, 0).a, 0) << "far from everything stays clear";
+    }
 }
 
 TEST_F(PaintTest, AScreenshotWithoutADeviceFails) {

@@ -1,6 +1,8 @@
 #include "engine/graphics/view/studio.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -52,20 +54,57 @@ Atmosphere Studio::Light(const Viewpoint& viewpoint) {
 void Studio::AddOutline(Bitmap& picture, float width, Color color) {
     const Bitmap plain = picture;
     const int reach = CeilToInt(width);
-    const auto alphaAt = [&](int x, int y) {
-        const bool inside = x >= 0 && y >= 0 && x < plain.width && y < plain.height;
-        return inside ? plain.bytes[static_cast<std::size_t>(y * plain.width + x) * 4 + 3] / 255.0f : 0.0f;
+    // The alphas inside a clear border as wide as the reach, so that looking past an edge needs no test, and how many
+    // pixels with any cover lie above and to the left of each, so that a pixel with none in reach is passed at once.
+    const int side = plain.width + 2 * reach;
+    const int rows = plain.height + 2 * reach;
+    const auto cell = [](int x, int y, int across) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(across) + static_cast<std::size_t>(x);
     };
+    std::vector<float> alphas(cell(0, rows, side), 0.0f);
     for (int y = 0; y < plain.height; ++y) {
         for (int x = 0; x < plain.width; ++x) {
-            if (alphaAt(x, y) == 1) continue;
+            alphas[cell(x + reach, y + reach, side)] =
+                plain.bytes[static_cast<std::size_t>(y * plain.width + x) * 4 + 3] / 255.0f;
+        }
+    }
+    std::vector<int> coveredBefore(cell(0, rows + 1, side + 1), 0);
+    const auto before = [&](int x, int y) -> int& { return coveredBefore[cell(x, y, side + 1)]; };
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < side; ++x) {
+            before(x + 1, y + 1) =
+                before(x, y + 1) + before(x + 1, y) - before(x, y) + (alphas[cell(x, y, side)] > 0 ? 1 : 0);
+        }
+    }
+    // Only a pixel nearer than the width and one more can cover anything. Nearest first, so that the search ends once
+    // nothing farther could cover more than has been found.
+    struct Offset {
+        std::ptrdiff_t step;
+        float distance;
+    };
+    std::vector<Offset> offsets;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const float distance = glm::length(Vec2(dx, dy));
+            if (distance < width + 1) offsets.push_back({static_cast<std::ptrdiff_t>(dy) * side + dx, distance});
+        }
+    }
+    std::ranges::stable_sort(offsets, {}, &Offset::distance);
+
+    for (int y = 0; y < plain.height; ++y) {
+        for (int x = 0; x < plain.width; ++x) {
+            const float* here = &alphas[cell(x + reach, y + reach, side)];
+            if (*here == 1) continue;
+            // The square of the reach about the pixel, in the bordered grid, from its corner x, y.
+            const int inReach = before(x + 2 * reach + 1, y + 2 * reach + 1) - before(x, y + 2 * reach + 1) -
+                                before(x + 2 * reach + 1, y) + before(x, y);
+            if (inReach == 0) continue;
             // A partly covered pixel counts as an edge that lies that much farther away.
             float cover = 0;
-            for (int dy = -reach; dy <= reach && cover < 1; ++dy) {
-                for (int dx = -reach; dx <= reach; ++dx) {
-                    const float alpha = alphaAt(x + dx, y + dy);
-                    if (alpha > 0) cover = std::max(cover, width + alpha - glm::length(Vec2(dx, dy)));
-                }
+            for (const Offset& offset : offsets) {
+                if (cover >= 1 || width + 1 - offset.distance <= cover) break;
+                const float alpha = here[offset.step];
+                if (alpha > 0) cover = std::max(cover, width + alpha - offset.distance);
             }
             if (cover <= 0) continue;
             const Color front = plain.At(x, y);
