@@ -1,4 +1,8 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -23,6 +27,19 @@ constexpr double kMinimizedPollSeconds = 0.2;
 /// Set by a signal handler, which runs on whichever of the game's threads the system picks: it takes no lock.
 std::atomic<bool> interrupted = false;
 static_assert(std::atomic<bool>::is_always_lock_free);
+
+/// A launcher may start the game with its standard streams closed. The next file or connection opened would then take
+/// one of their numbers, and whatever is written to standard error (the log's warnings, the libraries' complaints)
+/// would land in it: in the display's connection, that hangs the game. Each closed one is kept taken by the null
+/// device.
+void KeepStandardStreamsTaken() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) >= 0 || errno != EBADF) continue;
+        // The lowest free number is the closed stream's own, since those below it are open by now.
+        const int sink = open("/dev/null", O_RDWR);
+        if (sink >= 0 && sink != stream) close(sink);
+    }
+}
 
 int Refuse(const std::string& reason, int status) {
     std::fprintf(stderr, "skyhop: %s\n", reason.c_str());
@@ -56,6 +73,7 @@ void Play(Engine& engine, Window& window) {
 
 // An exception that gets this far is a fault, and ends the program with its message rather than a quiet exit code.
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
+    KeepStandardStreamsTaken();
     Result<CommandLine> line = CommandLine::Parse(argc, argv);
     if (!line) return Refuse(line.Error() + " (see --help)", kBadArgument);
     if (line->answer) {

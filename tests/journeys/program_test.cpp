@@ -162,6 +162,24 @@ TEST_F(ProgramTest, SaysOnceThatItHasNoSoundDeviceAndPlaysOnWithout) {
     }
 }
 
+// Started by a launcher or a service with no terminal at all, the game's standard streams may be closed. The files and
+// connections that it opens must not take their places, or the log's lines would be written into them: here the
+// warning that there is no sound device.
+TEST_F(ProgramTest, PlaysAndSavesWithItsStandardStreamsClosed) {
+    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    // A game that hangs does not answer a request to quit either: the time limit ends it.
+    ChildProcess program(
+        On({"timeout", "-s", "KILL", "90", "sh", "-c", R"(ALSOFT_DRIVERS=nowhere exec "$@" <&- >&- 2>&-)", "sh",
+            (Files::ProgramFolder() / "skyhop").string(), "--data-dir", data.Path().string()}));
+    ASSERT_TRUE(Eventually([&] { return Recorded("events.jsonl", "remote_load_result"); }, 60));
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Wait(), 0);
+    EXPECT_FALSE(Recorded("skyhop.log", "error: "));
+    Launch({.dataFolder = data.Path()});
+    EXPECT_TRUE(Preferences::HasKey("REMOVE_ADS_UI_PROMPT_ALLOWED_THIS_ENTRY"));
+    game.reset();
+}
+
 // A shot still to come is kept through a later one that is refused for want of a file name.
 TEST_F(ProgramTest, PlaytestKeepsAWaitingShotThroughARefusedOne) {
     const std::filesystem::path shot = data.Path() / "jump.png";
