@@ -1,3 +1,5 @@
+#include <clocale>
+
 #include "engine/canvas/canvas.h"
 #include "framework/extensions/canvas_ui_extension.h"
 #include "framework/extensions/date_time_extension.h"
@@ -36,6 +38,17 @@ TEST(Extensions, VectorsParseAndRound) {
                                                           {"1,2x,3", {}},         {"(", {}}};
     for (const auto& [text, vector] : cases) EXPECT_EQ(Vector3Extension::ToVector3(text), vector) << text;
     EXPECT_EQ(Vector3Extension::Round({1.005f, 2.5f, -2.5f}, 0), Vec3(1, 2, -2));
+}
+
+// A program that takes its locale from the player's environment must still read points written with a full stop.
+TEST(Extensions, VectorsParseTheSameInALocaleWithADecimalComma) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8")) {
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    const Vec3 read = Vector3Extension::ToVector3("(1.5, -2.25, +3)");
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_EQ(read, Vec3(1.5f, -2.25f, 3));
 }
 
 TEST(Extensions, OnlyTheCalendarDayDecidesWhatIsADayAfter) {

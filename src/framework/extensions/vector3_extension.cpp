@@ -1,7 +1,7 @@
 #include "framework/extensions/vector3_extension.h"
 
-#include <cstdlib>
-#include <string>
+#include <charconv>
+#include <system_error>
 
 #include "engine/scene/engine.h"
 
@@ -23,13 +23,16 @@ Vec3 Vector3Extension::ToVector3(std::string_view text) {
     if (text.starts_with('(') && text.ends_with(')')) text = text.substr(1, text.size() - 2);
     Vec3 vector;
     for (int axis = 0; axis < 3; ++axis) {
-        const std::string piece(text.substr(0, text.find(',')));
-        char* end = nullptr;
-        vector[axis] = std::strtof(piece.c_str(), &end);
-        const bool isNumber =
-            end != piece.c_str() && std::string_view(end).find_first_not_of(' ') == std::string_view::npos;
-        if (!isNumber) return {};
+        std::string_view piece = text.substr(0, text.find(','));
         text.remove_prefix(std::min(piece.size() + 1, text.size()));
+        // Read the same whatever locale the program has chosen: the C library's own reading would take "1.5" as 1
+        // followed by rubbish where the decimal mark is a comma.
+        piece.remove_prefix(std::min(piece.find_first_not_of(" \t"), piece.size()));
+        piece = piece.substr(0, piece.find_last_not_of(' ') + 1);
+        if (piece.starts_with('+') && !piece.starts_with("+-")) piece.remove_prefix(1);
+        const char* const last = piece.data() + piece.size();
+        const auto [end, error] = std::from_chars(piece.data(), last, vector[axis]);
+        if (piece.empty() || error != std::errc{} || end != last) return {};
     }
     return vector;
 }
