@@ -63,7 +63,7 @@ void BackendUtil::OnFirstFrame() {
 Routine BackendUtil::RetryFetch() {
     while (!_fetchSuccess) {
         if (Device::IsNetworkReachable()) {
-            Log::Info("Internet detected. Retrying Remote Config fetch...");
+            if (!_failureLogged) Log::Info("Internet detected. Retrying Remote Config fetch...");
             Fetch();
             co_await NextFrame{};
         }
@@ -72,14 +72,18 @@ Routine BackendUtil::RetryFetch() {
 }
 
 void BackendUtil::Fetch() {
-    Log::Info("Fetching data...");
+    if (!_failureLogged) Log::Info("Fetching data...");
     RemoteConfig().Fetch(Bind([this] { FetchComplete(); }));
 }
 
 void BackendUtil::FetchComplete() {
     const ::RemoteConfig::Info info = RemoteConfig().GetInfo();
     if (info.lastFetchStatus != FetchStatus::Success) {
-        Log::Error("FetchComplete was unsuccessful\nLastFetchStatus: {}", ToString(info.lastFetchStatus));
+        if (!std::exchange(_failureLogged, true)) {
+            Log::Error("FetchComplete was unsuccessful\nLastFetchStatus: {}", ToString(info.lastFetchStatus));
+            Log::Info("Remote Config is fetched again every {} s until it succeeds; the retries are not logged.",
+                      kRetrySeconds);
+        }
         // Before a success this changes nothing. After one, only a request sent earlier can still fail: the
         // configuration is active already, and the player is not to be sent to the Wi-Fi settings for it.
         return;
@@ -88,6 +92,7 @@ void BackendUtil::FetchComplete() {
     ReadActivatedConfig();
     Log::Info("Remote data loaded and ready for use. Last fetch time {:.2f}.", info.fetchTime);
     _fetchSuccess = true;
+    _failureLogged = false;
     _isFetchComplete = true;
     BackendInitEvent::Trigger();
 }

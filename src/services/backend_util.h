@@ -112,4 +112,7 @@ private:
     std::string _configText;  ///< What `_config` was read from.
     bool _fetchSuccess = false;
     bool _isFetchComplete = false;
+    /// Set once a failed fetch has been logged: the retries go on every 2 s for as long as the server fails, and
+    /// logging each of them would bury the rest of the log, so they stay quiet until a fetch succeeds.
+    bool _failureLogged = false;
 };

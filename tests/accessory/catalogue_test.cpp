@@ -68,7 +68,7 @@ TEST_P(FaultyServerTest, WhatFailsFallsBackAndTheRestStillLoads) {
 
     int failedFetches = 0;
     EXPECT_TRUE(
-        RunUntilAnswered([&] { return (failedFetches += log.TakeErrors("FetchComplete was unsuccessful")) == 2; }));
+        RunUntilAnswered([&] { return (failedFetches += log.TakeErrors("FetchComplete was unsuccessful")) == 1; }));
     EXPECT_FALSE(BackendUtil::Instance().IsFetchComplete());
     log.TakeErrors("Character.json");
 }

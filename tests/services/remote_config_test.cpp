@@ -41,7 +41,7 @@ BackendUtil& Config() { return BackendUtil::Instance(); }
 TEST_F(RemoteConfigTest, DefaultsHoldUntilARetrySucceeds) {
     AddServicesOn();
     RunSeconds(3);
-    EXPECT_EQ(log.TakeErrors("FetchComplete was unsuccessful"), 3);
+    EXPECT_EQ(log.TakeErrors("FetchComplete was unsuccessful"), 1);
     EXPECT_FALSE(Config().FetchSuccess());
     EXPECT_EQ(Config().TimeBetweenShowFull(), -1);
     EXPECT_EQ(Config().ShowRating(), 99);
@@ -76,6 +76,27 @@ TEST_F(RemoteConfigTest, AnOlderFetchThatFailsLateDoesNotUndoTheSuccess) {
     EXPECT_EQ(log.TakeErrors("FetchComplete was unsuccessful"), 1);
     EXPECT_TRUE(Config().FetchSuccess());
     EXPECT_EQ(Config().ShowRating(), 4);
+}
+
+// The retries every 2 s would otherwise write five lines each, for as long as the server stays down.
+TEST_F(RemoteConfigTest, AServerThatKeepsFailingIsLoggedOnceAndAgainWhenItsFaultChanges) {
+    AddServicesOn();
+    RunSeconds(60);
+    EXPECT_EQ(log.TakeErrors("FetchComplete was unsuccessful"), 1);
+    EXPECT_EQ(log.TakeWarnings("config.json"), 1);
+    EXPECT_EQ(log.Take(LogLevel::Info, "the retries are not logged"), 1);
+    EXPECT_LE(log.Take(LogLevel::Info, "Fetching data"), 2);
+    EXPECT_LE(log.Take(LogLevel::Info, "Retrying Remote Config fetch"), 1);
+
+    Serve("config.json", "[1, 2");
+    RunSeconds(3);
+    EXPECT_EQ(log.TakeWarnings("config.json"), 1);
+    EXPECT_EQ(log.Take(LogLevel::Info, "Fetching data") + log.Take(LogLevel::Info, "Retrying"), 0);
+
+    Serve("config.json", R"({"ad_config": {"ShowRating": 4}})");
+    RunSeconds(3);
+    EXPECT_TRUE(Config().FetchSuccess());
+    EXPECT_EQ(log.Take(LogLevel::Info, "Remote data loaded and ready for use"), 1);
 }
 
 TEST_F(RemoteConfigTest, MissingAndMistypedMembersKeepTheRecordsDefaults) {

@@ -26,8 +26,10 @@ void RemoteConfig::Fetch(std::function<void()> done) {
         if (values) {
             _fetched = std::move(*values);
             _info = {FetchStatus::Success, Time::UnscaledNow()};
+            _failure.clear();
         } else {
-            Log::Warning("{}: {}", kConfigFile, values.Error());
+            if (values.Error() != _failure) Log::Warning("{}: {}", kConfigFile, values.Error());
+            _failure = values.Error();
             _info.lastFetchStatus = FetchStatus::Failure;
         }
         done();

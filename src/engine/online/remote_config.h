@@ -38,4 +38,7 @@ private:
     Json _active;
     std::optional<Json> _fetched;
     Info _info;
+    /// The reason of the last failed fetch, which is logged only when it changes: the caller may retry every few
+    /// seconds for as long as the server is down.
+    std::string _failure;
 };
