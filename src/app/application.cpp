@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <ranges>
 
 #include "content/adverts/house_ad_network.h"
 #include "content/content.h"
@@ -27,9 +28,13 @@ LogTap::Listener WriteLog(const Application::Options& options) {
                LogLevel level, std::string_view message) {
         const std::string line = fmt::format("{}{}", Prefix(level), message);
         if (level >= terminalLevel) std::fprintf(stderr, "%s\n", line.c_str());
-        // There is nowhere to report that the log itself cannot be written.
-        std::ignore =
-            Files::AppendLine(file, fmt::format("{:%F %T} {}", fmt::localtime(std::time(nullptr)), line), kMaxLogBytes);
+        // Each line of a message that has several gets the time and level, so that a reader who looks for the errors,
+        // or for what happened when, finds all of it.
+        const std::string stamp = fmt::format("{:%F %T} {}", fmt::localtime(std::time(nullptr)), Prefix(level));
+        for (const auto piece : std::views::split(message, '\n')) {
+            // There is nowhere to report that the log itself cannot be written.
+            std::ignore = Files::AppendLine(file, stamp + std::string(piece.begin(), piece.end()), kMaxLogBytes);
+        }
     };
 }
 

@@ -1,5 +1,7 @@
 // The real programs, started as a person would start them.
 #include <csignal>
+#include <regex>
+#include <sstream>
 
 #include "engine/core/files.h"
 #include "engine/graphics/screen.h"
@@ -177,6 +179,18 @@ TEST_F(ProgramTest, PlaysAndSavesWithItsStandardStreamsClosed) {
     EXPECT_FALSE(Recorded("skyhop.log", "error: "));
     Launch({.dataFolder = data.Path()});
     EXPECT_TRUE(Preferences::HasKey("REMOVE_ADS_UI_PROMPT_ALLOWED_THIS_ENTRY"));
+}
+
+TEST_F(ProgramTest, EveryLineOfTheLogSaysWhenAndHowBadItIs) {
+    Launch({.dataFolder = data.Path()});
+    Log::Error("The first of two lines\nand the second");
+    EXPECT_EQ(log.TakeErrors("The first of two lines"), 1);
+    const Result<std::string> contents = Files::Read(data.Path() / "skyhop.log");
+    ASSERT_TRUE(contents);
+    const std::regex stamped(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d (warning: |error: )?\S.*)");
+    std::istringstream lines(*contents);
+    for (std::string line; std::getline(lines, line);) EXPECT_TRUE(std::regex_match(line, stamped)) << line;
+    EXPECT_THAT(*contents, HasSubstr("error: and the second\n"));
     game.reset();
 }
 
