@@ -82,6 +82,9 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     }
     // A closed terminal, or the end of the desktop session, hangs up on the game, often while it is quitting.
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { interrupted = true; });
+    // A terminal or pipe that has gone away, or a file grown past a limit set on the game, is a write that fails: the
+    // log drops its line and a save says that it failed. Neither is a reason to end the game.
+    for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
 
     line->application.engine.seed = std::chrono::system_clock::now().time_since_epoch().count();
     const auto application = Application::Open(line->application);

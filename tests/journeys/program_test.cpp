@@ -181,6 +181,28 @@ TEST_F(ProgramTest, PlaysAndSavesWithItsStandardStreamsClosed) {
     EXPECT_TRUE(Preferences::HasKey("REMOVE_ADS_UI_PROMPT_ALLOWED_THIS_ENTRY"));
 }
 
+// Writes that fail for want of a reader or of room are reported or dropped, as on a full disk, and play goes on.
+TEST_F(ProgramTest, PlaysOnWhenItsTerminalHasGoneOrItsFilesReachTheirLimit) {
+    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    const std::filesystem::path pipe = data.Path() / "terminal";
+    const std::pair<const char*, const char*> cases[] = {
+        // A pipe that the game holds the only end of: its reader, like a pager that was quit, has gone.
+        {"standard error read by nobody", R"(mkfifo "$0" && exec 3<>"$0" && exec "$@" 2>"$0" 3<&-)"},
+        {"files limited to 4 KB", R"(ulimit -f 8 && exec "$@")"},
+    };
+    for (const auto& [name, shell] : cases) {
+        std::filesystem::remove(data.Path() / "events.jsonl");
+        std::filesystem::remove(data.Path() / "prefs.db");
+        ChildProcess program(
+            On({"timeout", "-s", "KILL", "90", "sh", "-c", shell, pipe.string(), "env", "ALSOFT_DRIVERS=nowhere",
+                (Files::ProgramFolder() / "skyhop").string(), "--data-dir", data.Path().string()}));
+        EXPECT_TRUE(Eventually([&] { return Recorded("events.jsonl", "remote_load_result"); }, 60)) << name;
+        program.Signal(SIGTERM);
+        EXPECT_EQ(program.Wait(), 0) << name;
+    }
+    EXPECT_TRUE(Recorded("skyhop.log", "cannot be saved"));
+}
+
 TEST_F(ProgramTest, EveryLineOfTheLogSaysWhenAndHowBadItIs) {
     Launch({.dataFolder = data.Path()});
     Log::Error("The first of two lines\nand the second");
