@@ -68,12 +68,17 @@ TEST_F(RemoteConfigTest, AnOlderFetchThatFailsLateDoesNotUndoTheSuccess) {
     const auto server = std::make_shared<HeldServer>();
     AddServicesOn(server);
     RunSeconds(2.5);
-    ASSERT_GE(server->Waiting("config.json"), 2u);
+    ASSERT_GE(server->Waiting("config.json"), 3u);
+    server->Answer("config.json", {.error = "Timeout was reached"});
+    EXPECT_EQ(log.TakeErrors("FetchComplete was unsuccessful"), 1);
+    EXPECT_EQ(log.TakeWarnings("Timeout was reached"), 1);
 
     server->Answer("config.json", {.body = R"({"ad_config": {"ShowRating": 4}})", .responseCode = 200}, true);
     RunSeconds(2.5);
+    // The same fault as before the success is news again once the success came in between.
     server->Answer("config.json", {.error = "Timeout was reached"});
     EXPECT_EQ(log.TakeErrors("FetchComplete was unsuccessful"), 1);
+    EXPECT_EQ(log.TakeWarnings("Timeout was reached"), 1);
     EXPECT_TRUE(Config().FetchSuccess());
     EXPECT_EQ(Config().ShowRating(), 4);
 }
