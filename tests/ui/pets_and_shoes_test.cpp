@@ -14,9 +14,11 @@ namespace {
 
 using ::testing::AnyOf;
 using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::IsSupersetOf;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 constexpr Vec3 kEggs{0, 0, 10};
 constexpr float kEggSpacing = 4.2f;
@@ -166,6 +168,9 @@ TEST_F(PetsAndShoesTest, AdvertsHatchThreeEggsAndAFullBagPaysCups) {
 TEST_F(PetsAndShoesTest, AnEggsAdvertWhoseRewardComesLateCountsAtItsOwnStand) {
     const std::vector<EggShop*> stands = Scenes::FindAll<EggShop>();
     Ads().ScriptOf(AdFormat::Rewarded).outcome = ScriptedAdNetwork::Outcome::StaysOpen;
+    // Each stand hatches a pet of its own, so that the eggs opened show whose they are.
+    stands[1]->Init({.coinString = "100", .adsCost = stands[1]->AdsRequire(), .petList = {{7, 1}}});
+    stands[2]->Init({.coinString = "100", .adsCost = stands[2]->AdsRequire(), .petList = {{12, 1}}});
     for (const bool pays : {false, true}) {
         Visit(kEggs);
         Tap("EggShop/Advert");
@@ -180,6 +185,7 @@ TEST_F(PetsAndShoesTest, AnEggsAdvertWhoseRewardComesLateCountsAtItsOwnStand) {
         EXPECT_EQ(stands[1]->AmountAdsView(), pays ? 0 : 1);
         EXPECT_EQ(stands[2]->AmountAdsView(), 0);
         EXPECT_EQ(Bag().Count(), pays ? 3 : 0);
+        EXPECT_THAT(BagContents(), Each(StartsWith("7")));
         if (!pays) Tap("EggShop/Close");
     }
 }
