@@ -214,6 +214,9 @@ TEST_F(HearingTest, CopiesOfASoundBegunTogetherAreHeardOnceAtTheLoudestAndTakeOn
     // Each still plays on its own: a copy stopped, even the loudest, leaves the others heard at their level.
     guns[1]->Stop();
     EXPECT_NEAR(LevelAt(Listen(), 500), 0.15f, 0.01f);
+    // A copy paused, here the first begun, leaves the others heard as well.
+    guns[0]->Pause();
+    EXPECT_NEAR(LevelAt(Listen(), 500), 0.15f, 0.01f);
     for (AudioSource* gun : guns) gun->Object().Destroy();
 
     // A hundred coins taken at once leave voices for what comes next.
