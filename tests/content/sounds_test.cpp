@@ -1,6 +1,7 @@
 #include "content/sounds/sounds.h"
 
 #include <atomic>
+#include <chrono>
 
 #include "content/sounds/synth.h"
 #include "data/audio/audio_system.h"
@@ -239,7 +240,9 @@ TEST_F(HearingTest, ATunesSamplesAreLetGoOnceNothingPlaysItAndMadeAgainWhenItIsN
         SceneObject& object = AddObject();
         object.Add<AudioSource>({.clip = tune, .loop = true, .playOnEnable = true});
         RunFrames(2);
-        while (Background::IsBusy()) RunFrames();
+        // Bounded, so that a tune made again at every frame fails below instead of hanging; making it takes far less.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (Background::IsBusy() && std::chrono::steady_clock::now() < giveUp) RunFrames();
         return &object;
     };
     SceneObject* music = play();
@@ -250,6 +253,13 @@ TEST_F(HearingTest, ATunesSamplesAreLetGoOnceNothingPlaysItAndMadeAgainWhenItIsN
     engine->SetPaused(false);
     EXPECT_NEAR(LevelAt(Listen(), 500), 0.3f, 0.01f);
     EXPECT_EQ(made, 1);
+    // A second player of the tune while the first plays shares its samples, and is heard once the first has gone.
+    SceneObject* const second = play();
+    EXPECT_EQ(made, 1);
+    music->Destroy();
+    Listen();
+    EXPECT_NEAR(LevelAt(Listen(), 500), 0.3f, 0.01f);
+    music = second;
 
     // Its scene ends, and the next sound takes the faded voice back.
     music->Destroy();
